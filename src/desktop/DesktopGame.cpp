@@ -1,0 +1,63 @@
+#include "desktop/DesktopGame.h"
+
+#include "desktop/folders.h"
+
+#include <random>
+#include <thread>
+
+namespace brackenfold {
+
+DesktopGame::DesktopGame(const std::filesystem::path& saveFolder, AdSupply adSupply)
+    : assets(findAssetsFolder(), log), settings(saveFileIn(saveFolder), log),
+      session({log, assets, mixer, window, settings, [this](const std::string& url) { openLink(url); }}, adSupply,
+              std::random_device()()) {
+    window.setIcon(assets.path(assets.picture("Icon.png").name));
+}
+
+void DesktopGame::run() {
+    while (!session.engine.isQuitting()) {
+        SDL_Event event;
+        if (session.engine.isPaused()) {
+            if (SDL_WaitEvent(&event) != 0) handle(event);
+            continue;
+        }
+
+        std::this_thread::sleep_until(pacer.nextFrame());
+        while (SDL_PollEvent(&event) != 0) handle(event);
+        for (int frames = pacer.takeDueFrames(FramePacer::Clock::now()); frames > 0; --frames) session.runFrame();
+        session.draw(canvas);
+        window.show(canvas.pixels());
+    }
+}
+
+void DesktopGame::handle(const SDL_Event& event) {
+    for (const InputEvent& translated : input.translate(event, window.size())) session.send(translated);
+    if (event.type == SDL_QUIT) session.engine.quit();
+    if (event.type != SDL_WINDOWEVENT) return;
+
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return setMinimised(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return setMinimised(false);
+    default: return;
+    }
+}
+
+void DesktopGame::setMinimised(bool minimised) {
+    if (minimised == session.engine.isPaused()) return;
+    mixer.setPaused(minimised);
+    if (minimised) {
+        session.application.enterBackground();
+    } else {
+        session.application.enterForeground();
+        pacer = FramePacer(FramePacer::Clock::now());
+    }
+}
+
+void DesktopGame::openLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log.warn("cannot open " + url + ": " + SDL_GetError());
+}
+
+} // namespace brackenfold

@@ -1,0 +1,95 @@
+#include "desktop/Window.h"
+
+#include "app/Layout.h"
+#include "engine/core/quietly.h"
+
+#include <SDL_image.h>
+
+namespace brackenfold {
+namespace {
+
+/// Without one, OpenGL is emulated: slower to start and hungrier than stretching the frame ourselves.
+bool hasGraphicsCard() {
+    std::error_code ignored;
+    const auto exists = [&](const char* device) { return std::filesystem::exists(device, ignored); };
+    return exists("/dev/dri") || exists("/dev/nvidiactl") || exists("/dev/dxg");
+}
+
+/// SDL falls back on drivers that show nothing; those count only when they were asked for.
+bool hasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+Vec2 firstWindowSize() {
+    constexpr int titleBar = 40;
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return designSize;
+    if (display.w >= designSize.x && display.h >= designSize.y) return designSize;
+    return designSize * std::min(display.w / designSize.x, (display.h - titleBar) / designSize.y);
+}
+
+void requestFormat(const SurfaceFormat& format) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+}
+
+} // namespace
+
+Window::Window() {
+    // The mouse and real fingers must not be mirrored into each other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    quietly([this] { video.emplace(SDL_INIT_VIDEO, "open a display"); });
+    if (!hasDisplay()) throw std::runtime_error("cannot open a display: none was found");
+    if (!hasGraphicsCard() && SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
+void Window::open(const std::string& title, const SurfaceFormat& format) {
+    requestFormat(format);
+    const Vec2 first = firstWindowSize();
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(first.x), static_cast<int>(first.y),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    require(isOpen(), "open a window");
+
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, hasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    require(renderer != nullptr, "draw in the window");
+}
+
+Vec2 Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void Window::setIcon(const std::filesystem::path& file) {
+    const Surface icon(quietly([&] { return IMG_Load(file.c_str()); }));
+    if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+}
+
+void Window::show(const Bitmap& frame) {
+    if (!texture) {
+        texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        frame.width(), frame.height()));
+        require(texture != nullptr, "draw in the window");
+    }
+    SDL_UpdateTexture(texture.get(), nullptr, frame.row(0), frame.width() * static_cast<int>(sizeof(Pixel)));
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer.get());
+}
+
+} // namespace brackenfold

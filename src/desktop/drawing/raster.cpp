@@ -1,0 +1,127 @@
+#include "desktop/drawing/raster.h"
+
+#include <algorithm>
+
+namespace brackenfold {
+namespace {
+
+/// Source coordinates are stepped as fixed-point numbers.
+using Fixed = std::int64_t;
+constexpr int fractionBits = 24;
+constexpr double fixedOne = 1 << fractionBits;
+
+/// A picture squeezed or spread more than this shows nothing, and would overflow the fixed-point numbers.
+constexpr double mostZoom = 1e4;
+
+int wholePart(Fixed value) { return static_cast<int>(value >> fractionBits); }
+Weight fractionPart(Fixed value) { return static_cast<Weight>(value >> (fractionBits - 8)) % fullWeight; }
+Fixed toFixed(double value) { return std::llround(value * fixedOne); }
+
+void blendRow(Pixel* target, const Pixel* source, int count, Weight weight) {
+    for (int x = 0; x < count; ++x) target[x] = over(faded(source[x], weight), target[x]);
+}
+
+/// For a source that lies on whole pixels, unturned and unscaled.
+void copyAligned(Bitmap& target, const PixelBox& box, const Bitmap& source, int left, int top, Weight weight) {
+    for (int y = std::max(box.top, top); y < std::min(box.bottom, top + source.height()); ++y) {
+        const Bitmap::Span inked = source.inked(y - top);
+        const int begin = std::max(box.left, left + inked.begin);
+        const int count = std::min(box.right, left + inked.end) - begin;
+        if (count <= 0) continue;
+        const Pixel* const from = source.row(y - top) + (begin - left);
+        if (weight == fullWeight && source.isSolid(y - top)) {
+            std::copy_n(from, count, target.row(y) + begin);
+        } else {
+            blendRow(target.row(y) + begin, from, count, weight);
+        }
+    }
+}
+
+/// Between two neighbours in a row. All around the source is clear.
+Pixel sampleRow(const Bitmap& source, Fixed u, int y) {
+    if (y < 0 || y >= source.height()) return 0;
+    const int x = wholePart(u);
+    const Pixel* const row = source.row(y);
+    const Pixel left = x >= 0 && x < source.width() ? row[x] : 0;
+    const Pixel right = x >= -1 && x < source.width() - 1 ? row[x + 1] : 0;
+    return left == right ? left : mix(left, right, fractionPart(u));
+}
+
+Pixel sample(const Bitmap& source, Fixed u, Fixed v) {
+    const Pixel upper = sampleRow(source, u, wholePart(v));
+    return fractionPart(v) == 0 ? upper : mix(upper, sampleRow(source, u, wholePart(v) + 1), fractionPart(v));
+}
+
+bool isClearRow(const Bitmap& source, int y) {
+    return y < 0 || y >= source.height() || source.inked(y).begin == source.inked(y).end;
+}
+
+bool isRevealed(const Bitmap& source, Reveal reveal, Fixed u, Fixed v) {
+    const double x = static_cast<double>(u) / fixedOne + 0.5;
+    if (reveal.sweep == Reveal::Sweep::fromLeft) return x < reveal.fraction * source.width();
+    const double y = static_cast<double>(v) / fixedOne + 0.5;
+    const double turn = std::atan2(x - source.width() / 2.0, source.height() / 2.0 - y) / radians(360);
+    return (turn < 0 ? turn + 1 : turn) < reveal.fraction;
+}
+
+void drawFiltered(Bitmap& target, const PixelBox& box, const Bitmap& source, const Transform& toSource, Weight weight,
+                  Reveal reveal) {
+    const Fixed stepU = toFixed(toSource.xAxis.x);
+    const Fixed stepV = toFixed(toSource.xAxis.y);
+    const int count = box.right - box.left;
+    std::vector<Pixel> line(static_cast<std::size_t>(count));
+
+    for (int y = box.top; y < box.bottom; ++y) {
+        // Pixels are sampled at their middles.
+        const Vec2 start = toSource.point({box.left + 0.5, y + 0.5}) - Vec2{0.5, 0.5};
+        Fixed u = toFixed(start.x);
+        Fixed v = toFixed(start.y);
+        if (stepV == 0 && isClearRow(source, wholePart(v)) && isClearRow(source, wholePart(v) + 1)) continue;
+
+        for (Pixel& pixel : line) {
+            pixel = reveal.fraction >= 1 || isRevealed(source, reveal, u, v) ? sample(source, u, v) : 0;
+            u += stepU;
+            v += stepV;
+        }
+        blendRow(target.row(y) + box.left, line.data(), count, weight);
+    }
+}
+
+bool isDrawable(const Transform& placement) {
+    const auto isModest = [](const Transform& map) { return map.xAxis.length() + map.yAxis.length() < mostZoom; };
+    return placement.determinant() != 0 && isModest(placement) && isModest(placement.inverse());
+}
+
+} // namespace
+
+PixelBox PixelBox::within(const Rect& area) const {
+    const auto column = [this](double x) { return static_cast<int>(std::fmin(std::fmax(x, left), right)); };
+    const auto row = [this](double y) { return static_cast<int>(std::fmin(std::fmax(y, top), bottom)); };
+    return {column(area.min.x), row(area.min.y), column(std::ceil(area.max.x)), row(std::ceil(area.max.y))};
+}
+
+void fillBox(Bitmap& target, const PixelBox& box, Pixel colour) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        Pixel* const row = target.row(y);
+        std::transform(row + box.left, row + box.right, row + box.left, [=](Pixel p) { return over(colour, p); });
+    }
+}
+
+void drawBitmap(Bitmap& target, const PixelBox& clip, const Bitmap& source, const Transform& placement,
+                std::uint8_t opacity, Reveal reveal) {
+    if (!isDrawable(placement)) return;
+    const Rect covered = placement.bounds({static_cast<double>(source.width()), static_cast<double>(source.height())});
+    // Filtering spreads the edges by up to a pixel.
+    const PixelBox box = clip.within({covered.min - Vec2{1, 1}, covered.max + Vec2{1, 1}});
+    if (box.left >= box.right || box.top >= box.bottom) return;
+
+    const Vec2 corner{std::round(placement.origin.x), std::round(placement.origin.y)};
+    const bool aligned = placement.xAxis == Vec2{1, 0} && placement.yAxis == Vec2{0, 1} && placement.origin == corner;
+    if (aligned && reveal.fraction >= 1) {
+        copyAligned(target, box, source, static_cast<int>(corner.x), static_cast<int>(corner.y), toWeight(opacity));
+    } else {
+        drawFiltered(target, box, source, placement.inverse(), toWeight(opacity), reveal);
+    }
+}
+
+} // namespace brackenfold
