@@ -36,13 +36,13 @@ class Effect:
 
 # The game shows this one at 0.3 of its size.
 MOULT = Effect(
-    texture="Particle_Down.png", count=26, duration=0, lifetime=0.8, lifetime_variance=0.18, speed=720,
-    speed_variance=520, drag=4, gravity="{0,-420}", spread="{30,30}", start_size=96, end_size=60, size_variance=0.35,
-    spin_variance=320, end_opacity=0.15,
+    texture="Particle_Down.png", count=26, duration=0, lifetime=0.8, lifetime_variance=0.18, speed=980,
+    speed_variance=640, drag=4, gravity="{0,-420}", spread="{30,30}", start_size=96, end_size=40, size_variance=0.35,
+    spin_variance=320, end_opacity=0.45,
 )
 SUNSHINE = Effect(
-    texture="Particle_Glint.png", count=44, duration=0.2, lifetime=0.7, lifetime_variance=0.15, speed=290,
-    speed_variance=190, drag=2.8, gravity="{0,40}", spread="{8,16}", start_size=50, end_size=8, size_variance=0.5,
+    texture="Particle_Glint.png", count=34, duration=0.25, lifetime=0.7, lifetime_variance=0.15, speed=290,
+    speed_variance=190, drag=2.8, gravity="{0,40}", spread="{8,16}", start_size=40, end_size=12, size_variance=0.5,
     spin_variance=160, end_opacity=0.5,
 )
 FEATHER_TRAIL = Effect(

@@ -78,7 +78,7 @@ def pictures():
         "MS_MoreGame": partial(_menu_tile, (102, 88), BROWN, placed(0, -17, icons.GAMES), "More", "games"),
         "LS_Box": _level_box,
         "LS_Lock": _level_lock,
-        "SS_MoreGame": partial(_button, "More games", icons.GAMES, BROWN, 340, squash=BUTTON_SQUASH),
+        "SS_MoreGame": partial(_button, "More games", icons.GAMES, BROWN, 362, squash=BUTTON_SQUASH),
         "LF_Home": partial(_button, "Levels", icons.HOME, BROWN),
         "LF_Replay": partial(_button, "Retry", icons.REPLAY, GREEN),
         "LCS_Restart": partial(_button, "Replay", icons.REPLAY, BROWN),
@@ -88,6 +88,6 @@ def pictures():
         "LCS_1.5X": _bonus_badge,
         "WV_VideoBtn": partial(_button, "One more go", icons.VIDEO, PURPLE, 330),
         "Claim_Btn": partial(_button, "Claim", icons.TICK, GREEN),
-        "Skip_SkipBtn2": partial(_button, "Skip for 500", icons.SKIP, AMBER, 316, priced=True),
-        "Shop_Button_1": partial(_button, "Watch a video: +100", icons.VIDEO, PURPLE, 440, priced=True),
+        "Skip_SkipBtn2": partial(_button, "Skip for 500", icons.SKIP, AMBER, 330, priced=True),
+        "Shop_Button_1": partial(_button, "Watch a video: +100", icons.VIDEO, PURPLE, 450, priced=True),
     }

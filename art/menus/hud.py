@@ -4,7 +4,7 @@ from functools import partial
 
 import sizes
 import svg
-from palette import BARK_DARK, DUSK, INK
+from palette import BARK_DARK, CREAM, DUSK, INK, PARCHMENT
 
 from . import icons
 from .buttons import AMBER, BROWN, GREEN, slab
@@ -16,7 +16,7 @@ BANNER_HEIGHT = 50
 
 def _back() -> str:
     # A little wider than tall: some screens squash it and some do not.
-    return picture(sizes.BACK_BUTTON, slab(56, 52, BROWN, icons.BACK, radius=15))
+    return picture(sizes.BACK_BUTTON, slab(56, 52, (CREAM, PARCHMENT), icons.BACK, radius=15))
 
 
 def _counter() -> str:

@@ -1,18 +1,18 @@
 """The signs on buttons, about 30 across and centred on the origin."""
 
 import svg
-from palette import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, OUTLINE
+from palette import BARK_DARK, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, OUTLINE
 
 from .drawing import around, box, fade, line, outlined_line, pen
 from .feather import feather
 
 
-def _solid(*shapes: str) -> str:
+def _solid(*shapes: str, colour=CREAM) -> str:
     """Shapes merged under one outline, their corners rounded."""
-    return svg.group(*shapes, **svg.outlined(2 + 2 * OUTLINE)) + svg.group(*shapes, fill=CREAM, **pen(CREAM, 2))
+    return svg.group(*shapes, **svg.outlined(2 + 2 * OUTLINE)) + svg.group(*shapes, fill=colour, **pen(colour, 2))
 
 
-BACK = outlined_line("M-1-10L-11 0L-1 10M-10 0H12", CREAM, 5.5)
+BACK = line("M-1-10L-12 0L-1 10M-11 0H13", BARK_DARK, 6.5)
 TICK = outlined_line("M-11 1L-4 9L11-9", CREAM, 5.5)
 PLUS = line("M-7.5 0H7.5M0-7V7", CREAM, 5)
 HOME = _solid(svg.path("M0-13L14 0H10V12H4.5V2H-4.5V12H-10V0H-14Z"))
@@ -28,9 +28,12 @@ GAMES = (
     + svg.circle(6, -0.5, 1.9, fill=INK)
     + svg.circle(10.5, -3.8, 1.9, fill=INK)
 )
-SPEAKER = _solid(svg.path("M-13-4H-8L0-11V11L-8 4H-13Z")) + line("M7-5Q10 0 7 5M12-10Q18 0 12 10", INK, 2.4)
+SPEAKER = _solid(svg.path("M-13-4H-8L0-11V11L-8 4H-13Z"), colour=GOLD) + line("M7-5Q10 0 7 5M12-9Q18 0 12 9", INK, 2.4)
 NOTES = _solid(
-    svg.path("M-5 8V-9L11-12V5H10V-8L-4-5V8Z"), svg.ellipse(-8.5, 8.5, 4, 3.2), svg.ellipse(6.5, 5.5, 4, 3.2)
+    svg.path("M-5 8V-9L11-12V5H10V-8L-4-5V8Z"),
+    svg.ellipse(-8.5, 8.5, 4, 3.2),
+    svg.ellipse(6.5, 5.5, 4, 3.2),
+    colour=GOLD,
 )
 SHOP = (
     feather(-6, -9, 0.42, turn=-28)

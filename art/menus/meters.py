@@ -1,7 +1,7 @@
 """Things that show how much or how long: the sliders, the countdown ring and the spinner."""
 
 import svg
-from palette import BARK, BARK_DARK, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, MOSS, MOSS_LIGHT
+from palette import BARK, BARK_DARK, CREAM, DUSK, GOLD, GOLD_DARK, GOLD_LIGHT, INK, MOSS, MOSS_LIGHT
 
 from .drawing import BUTTON_SQUASH, box, fade, line, pen, picture, placed
 from .feather import feather
@@ -39,7 +39,7 @@ def _ring(*strokes: tuple[str, int]) -> str:
 def _spinner() -> str:
     shares = [index / SPINNER_FEATHERS for index in range(1, SPINNER_FEATHERS + 1)]
     feathers = [placed(0, 0, feather(0, -38, 0.62, turn=20), turn=360 * share, opacity=share) for share in shares]
-    return picture((124, 124), *feathers)
+    return picture((144, 144), svg.circle(0, 0, 69, fill=DUSK, **pen(CREAM, 3)), *feathers)
 
 
 def pictures():

@@ -9,7 +9,7 @@ from .plants import frond
 FRAME = 13
 # Room around the board for its shadow, and above it for the ribbon and its fronds.
 MARGIN = 20
-HEADROOM = 76
+HEADROOM = 80
 
 
 def _ribbon(title: str, colours) -> str:
@@ -26,13 +26,16 @@ def _ribbon(title: str, colours) -> str:
     return end + placed(0, 0, end, mirrored=True) + band + shine + headline(title, 0, -7, 38)
 
 
+def board(width, height, y=0) -> str:
+    return (
+        box(width + 8, height + 4, 38, y=y + 8, fill=INK, opacity=0.28)
+        + box(width, height, 34, y=y, fill=fade(BARK_LIGHT, BARK), **svg.outlined())
+        + box(width - 2 * FRAME, height - 2 * FRAME, 23, y=y, fill=fade(CREAM, PARCHMENT), **svg.outlined())
+    )
+
+
 def panel(title: str, colours, width, top, bottom, *content: str, shift=0) -> str:
     """`shift` moves the board sideways, to be centred under buttons that are not."""
-    height, middle = bottom - top, (top + bottom) / 2
-    board = (
-        box(width + 8, height + 4, 38, y=middle + 8, fill=INK, opacity=0.28)
-        + box(width, height, 34, y=middle, fill=fade(BARK_LIGHT, BARK), **svg.outlined())
-        + box(width - 2 * FRAME, height - 2 * FRAME, 23, y=middle, fill=fade(CREAM, PARCHMENT), **svg.outlined())
-    )
+    backing = board(width, bottom - top, (top + bottom) / 2)
     size = (width + 2 * MARGIN, 2 * max(HEADROOM - top, bottom + MARGIN))
-    return picture(size, placed(shift, 0, board, *content, placed(0, top + 4, _ribbon(title, colours))))
+    return picture(size, placed(shift, 0, backing, *content, placed(0, top + 4, _ribbon(title, colours))))

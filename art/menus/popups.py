@@ -1,7 +1,7 @@
 """The popups' panels and scenes. Each leaves room where the game lays its buttons."""
 
 import svg
-from palette import BARK, BARK_DARK, BARK_LIGHT, GOLD, GOLD_LIGHT, HAZARD, INK, SUN
+from palette import BARK, BARK_DARK, BARK_LIGHT, CREAM, GOLD, GOLD_LIGHT, HAZARD, HAZARD_DARK, INK, SUN
 
 from . import icons
 from .buttons import AMBER, GREEN, PURPLE
@@ -51,14 +51,14 @@ def _settings() -> str:
         placed(-256, y, icon) + words(label, -224, y, 27, anchor="start")
         for label, icon, y in (("Sounds", icons.SPEAKER, -89), ("Music", icons.NOTES, -14))
     ]
-    song = placed(-168, -38, icons.NOTES, scale=0.6, turn=12)
-    scene = moor(560, 140, 50, wren(-206, 14, 1.8, SINGING), song, feather(205, 14, 1.1, turn=10), planted=False)
+    song = placed(-170, -42, icons.NOTES, scale=0.6, turn=12)
+    scene = moor(560, 140, 50, wren(-214, 14, 1.8, SINGING), song, feather(205, 14, 1.1, turn=10), planted=False)
     return panel("Settings", GREEN, 630, -182, 216, *rows, placed(0, 112, scene))
 
 
 def _claim() -> str:
     stars = [sparkle(*spot) for spot in ((-190, -84, 6), (60, -88, 5), (150, -66, 8), (196, -20, 4), (112, -96, 3))]
-    scene = moor(450, 246, 104, *stars, wren(128, 70, 1.7, mirrored=True), light=NIGHTFALL)
+    scene = moor(450, 246, 104, *stars, wren(104, 74, 1.5, mirrored=True), light=NIGHTFALL)
     return panel("Your reward", AMBER, 520, -192, 240, placed(0, -8, scene))
 
 
@@ -69,9 +69,12 @@ def _skip_panel() -> str:
 
 
 def _skip_scene() -> str:
-    thorns = svg.path("M-42 68l8-36l11 24l11-42l12 38l12-38l11 42l11-24l8 36Z", fill=HAZARD, **svg.outlined())
+    spikes = "M-48 68l12-38l12 28l12-42l12 40l12-40l12 42l12-28l12 38Z"
+    thorns = svg.path(spikes, fill=fade(HAZARD, HAZARD_DARK), **svg.outlined()) + line(
+        "M-39 54l3 3l3-3M-15 44l3 3l3-3M-15 54l3 3l3-3M9 44l3 3l3-3M9 54l3 3l3-3M33 54l3 3l3-3", CREAM, 2
+    )
     flight = line("M-130 60Q-100-18-44-34M48-34Q98-22 120 14", INK, 3, stroke_dasharray="1 9")
-    scene = moor(470, 180, 68, thorns, flight, wren(2, -38, 1.8, STRIDING), feather(134, 36, 0.95, turn=8))
+    scene = moor(470, 180, 68, thorns, flight, wren(2, -36, 1.8, STRIDING), feather(134, 36, 0.95, turn=8))
     return picture((476, 186), scene)
 
 

@@ -29,7 +29,9 @@ OVERCAST = Light(
     svg.mix(SLATE, HEATHER, 0.35), SKY_MIDDLE, svg.mix(HEATHER, SLATE_LIGHT, 0.6),
     svg.mix(MOSS_DARK, SLATE_LIGHT, 0.55), (svg.mix(MOSS_LIGHT, MOSS, 0.5), MOSS_DARK),
 )
-NIGHTFALL = Light(DUSK, svg.mix(DUSK, HEATHER, 0.6), svg.mix(DUSK, HEATHER, 0.2), DUSK, (MOSS_DARK, PINE))
+NIGHTFALL = Light(
+    DUSK, svg.mix(DUSK, HEATHER, 0.7), svg.mix(DUSK, HEATHER, 0.22), svg.mix(MOSS_DARK, HEATHER, 0.3), (MOSS_DARK, PINE)
+)
 
 
 def _hills(width, foot, height, wavelength, phase, colour) -> str:

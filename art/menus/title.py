@@ -4,10 +4,11 @@ from dataclasses import replace
 from functools import partial
 
 import svg
-from palette import BRACKEN, CREAM, GOLD, GOLD_LIGHT, INK, MOSS, MOSS_LIGHT, PARCHMENT
+from palette import BRACKEN, CREAM, GOLD, GOLD_LIGHT, INK, MOSS, MOSS_LIGHT
 
 from .drawing import BUTTON_SQUASH, MAIN_MENU_SQUASH, box, fade, headline, picture, placed, words
 from .feather import feather
+from .panel import board
 from .plants import frond
 from .scenery import moor
 from .wren import STANDING, eye, wren
@@ -58,8 +59,7 @@ def _caption() -> str:
 
 def _loading_sign(lit: int) -> str:
     feathers = [svg.group(feather(72 + 28 * n, 0, 0.66, turn=12), opacity=1 if n < lit else 0.2) for n in range(3)]
-    board = box(324, 76, 24, fill=fade(CREAM, PARCHMENT), **svg.outlined())
-    return picture((328, 80), board, words("Loading", -48, -2, 42), *feathers)
+    return picture((380, 132), board(364, 104), words("Loading", -48, -2, 42), *feathers)
 
 
 def _icon() -> str:

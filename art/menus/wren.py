@@ -54,16 +54,18 @@ class Pose:
     wing: float = 0
     tail: float = 0
     wingspan: float = 1
+    shoulder: tuple[float, float] = (-1, 0)
     lift: float = 0
     singing: bool = False
     eye: str | None = "open"
 
 
 STANDING = Pose()
-STRIDING = Pose(legs="M-5 11L-12 17L-16 15M4 11L11.5 19L16 16.5", lean=2, wing=58, wingspan=1.15, tail=-3, lift=0.6)
-GATHERING = Pose(legs="M0 12L-1 19H4M5 11L9 14.5L6 16.5", lean=10, wing=-10, tail=-8, lift=-1)
+STRIDING = Pose(legs="M-5 11L-12 17L-16 15M4 11L11.5 19L16 16.5", lean=2, wing=58, wingspan=1.15, tail=-2, lift=0)
+GATHERING = Pose(legs="M0 12L-1 19H4M5 11L9 14.5L6 16.5", lean=7, wing=-12, tail=-5, lift=-1.2)
 CHEERING = Pose(
-    legs="M-4 12L-6 18L-3 20M4 12L5 18L9 19", lean=-12, wing=98, wingspan=1.5, tail=-28, singing=True, eye="shut"
+    legs="M-4 12L-6 18L-3 20M4 12L5 18L9 19", lean=-10, wing=84, wingspan=1.4, shoulder=(-5, -3), tail=-40,
+    singing=True, eye="shut",
 )
 SINGING = replace(STANDING, lean=-10, singing=True, eye="shut")
 DAZED = Pose(legs="M6 14L17 17L19 12.5M9 10L20 10.5L21 6", lean=-16, wing=-35, tail=-22, lift=-5, eye="dizzy")
@@ -114,7 +116,7 @@ def wren(x, y, scale, pose=STANDING, plumage=DAYLIGHT, mirrored=False) -> str:
         markings,
         svg.path(BODY, fill="none", **outline),
         _beak(pose.singing, plumage.beak, fine),
-        placed(-1, 0, wing, turn=pose.wing, scale=pose.wingspan),
+        placed(*pose.shoulder, wing, turn=pose.wing, scale=pose.wingspan),
         eye(pose.eye, plumage) if pose.eye else "",
         turn=pose.lean,
     )
