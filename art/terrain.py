@@ -8,7 +8,14 @@ All numbers are canvas points, y up. A source holds:
             faces below it; a point with the same x as the next one starts a cliff.
   [[rock]]  hanging, slippery rock: a convex polygon of `corners`
 
-Any other table only guides the painter.
+The other tables only guide the painter:
+
+  [[shaft]] where a hazard passes through the ground: `from`, `to` and `width`. Its `shade`, 0 to 1,
+            is how much it dims a hazard that is drawn behind the level art.
+  [[tree]]  stands on the ground at `x`, with a `height` and a `kind`: birch, hawthorn or pine
+  [[oak]]   stands at `x` and reaches a level limb out to the point `limb_to`, for hazards to hang from
+  [[mown]]  between the two `x` only short grass grows, so that it hides nothing
+  [[pool]]  the edge at `x` lies under water, so it has no turf. Edges behind the banner need no such hint.
 """
 
 import tomllib
