@@ -5,9 +5,9 @@ from dataclasses import asdict, dataclass
 from functools import partial
 
 import svg
-from menus.drawing import glow, picture
-from menus.feather import down, feather, sparkle
+from drawing import glow, picture
 from palette import GOLD, GOLD_LIGHT
+from menus.feather import down, feather, sparkle
 
 
 @dataclass(frozen=True, kw_only=True)

@@ -11,7 +11,7 @@ FILE_NAME = "Marrowkip.plist"
 
 # Unseen and frictionless; thick, because the wren can cover 40 points in a frame.
 BOUNDS = [
-    [(-140, 0), (-40, 0), (-40, 900), (-140, 900)],
+    [(-140, 0), (-10, 0), (-10, 900), (-140, 900)],
     [(1024, 0), (1124, 0), (1124, 900), (1024, 900)],
     [(-140, 768), (1124, 768), (1124, 900), (-140, 900)],
 ]

@@ -6,6 +6,8 @@ All numbers are canvas points, y up. A source holds:
   [[bank]]  ground that is solid from its `top` outline down to `base`. The outline runs left to
             right. A third number is the friction of the edge that starts at that point, and of the
             faces below it; a point with the same x as the next one starts a cliff.
+            Where a moving tile comes up to a bank, bevel the bank over the tile's height: between two
+            upright faces the wren would be pressed into the ground instead of out of the gap.
   [[rock]]  hanging, slippery rock: a convex polygon of `corners`
 
 The other tables only guide the painter:

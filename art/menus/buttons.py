@@ -3,11 +3,11 @@
 from functools import partial
 
 import svg
+from drawing import BUTTON_SQUASH, MAIN_MENU_SQUASH, box, fade, headline, line, pen, picture, placed, words
 from palette import (BARK, BARK_LIGHT, BRACKEN, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, HEATHER, INK, MOSS, MOSS_LIGHT,
                      PARCHMENT)
 
 from . import icons
-from .drawing import BUTTON_SQUASH, MAIN_MENU_SQUASH, box, fade, headline, line, pen, picture, placed, words
 from .feather import feather
 
 GREEN = (svg.mix(MOSS_LIGHT, MOSS, 0.3), svg.mix(MOSS, INK, 0.08))

@@ -2,9 +2,8 @@
 
 import sizes
 import svg
+from drawing import clipped, fade, glow, line, picture, placed
 from palette import BARK, BRACKEN, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, OUTLINE, SUN
-
-from .drawing import clipped, fade, glow, line, picture, placed
 
 VANE = (
     "M9-29.5C12.5-25 13.8-19 13.3-13L7.5-8L13-9.5C12.5-4 11.5-1 10.5 1.5L4.5 4.5L9.5 4.5C7 10.5 3 14 -3 16"

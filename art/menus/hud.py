@@ -4,11 +4,11 @@ from functools import partial
 
 import sizes
 import svg
+from drawing import box, fade, headline, picture, placed
 from palette import BARK_DARK, CREAM, DUSK, INK, PARCHMENT
 
 from . import icons
 from .buttons import AMBER, BROWN, GREEN, slab
-from .drawing import box, fade, headline, picture, placed
 from .feather import feather
 
 BANNER_HEIGHT = 50

@@ -1,9 +1,9 @@
 """The signs on buttons, about 30 across and centred on the origin."""
 
 import svg
+from drawing import around, box, fade, line, outlined_line, pen
 from palette import BARK_DARK, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, OUTLINE
 
-from .drawing import around, box, fade, line, outlined_line, pen
 from .feather import feather
 
 

@@ -1,9 +1,9 @@
 """Things that show how much or how long: the sliders, the countdown ring and the spinner."""
 
 import svg
+from drawing import BUTTON_SQUASH, box, fade, line, pen, picture, placed
 from palette import BARK, BARK_DARK, CREAM, DUSK, GOLD, GOLD_DARK, GOLD_LIGHT, INK, MOSS, MOSS_LIGHT
 
-from .drawing import BUTTON_SQUASH, box, fade, line, pen, picture, placed
 from .feather import feather
 
 SLIDER_TRAVEL = 350

@@ -1,10 +1,9 @@
 """The board that every popup is made of: parchment in a wooden frame, under a titled ribbon."""
 
 import svg
+from drawing import box, fade, headline, line, picture, placed
 from palette import BARK, BARK_LIGHT, BRACKEN, CREAM, INK, MOSS, MOSS_LIGHT, PARCHMENT
-
-from .drawing import box, fade, headline, line, picture, placed
-from .plants import frond
+from plants import frond
 
 FRAME = 13
 # Room around the board for its shadow, and above it for the ribbon and its fronds.

@@ -1,11 +1,11 @@
 """The popups' panels and scenes. Each leaves room where the game lays its buttons."""
 
 import svg
+from drawing import around, fade, glow, line, picture, placed, words
 from palette import BARK, BARK_DARK, BARK_LIGHT, CREAM, GOLD, GOLD_LIGHT, HAZARD, HAZARD_DARK, INK, SUN
 
 from . import icons
 from .buttons import AMBER, GREEN, PURPLE
-from .drawing import around, fade, glow, line, picture, placed, words
 from .feather import down, feather, sparkle
 from .panel import panel
 from .scenery import NIGHTFALL, OVERCAST, moor, shadow

@@ -4,12 +4,12 @@ from dataclasses import replace
 from functools import partial
 
 import svg
+from drawing import BUTTON_SQUASH, MAIN_MENU_SQUASH, box, fade, headline, picture, placed, words
 from palette import BRACKEN, CREAM, GOLD, GOLD_LIGHT, INK, MOSS, MOSS_LIGHT
+from plants import frond
 
-from .drawing import BUTTON_SQUASH, MAIN_MENU_SQUASH, box, fade, headline, picture, placed, words
 from .feather import feather
 from .panel import board
-from .plants import frond
 from .scenery import moor
 from .wren import STANDING, eye, wren
 

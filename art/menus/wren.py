@@ -5,10 +5,10 @@ from functools import partial
 
 import sizes
 import svg
+from drawing import clipped, fade, line, pen, picture, placed
 from palette import (BARK, BARK_DARK, BRACKEN, CREAM, DUSK, GOLD, GOLD_DARK, GOLD_LIGHT, HEATHER, INK, OUTLINE,
                      PARCHMENT)
 
-from .drawing import clipped, fade, line, pen, picture, placed
 
 BODY = (
     "M4-18C12-18 16.5-12 16.5-4C16.5 7 10 14.5-1 14.5"

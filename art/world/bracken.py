@@ -1,7 +1,7 @@
 """Bracken close to the eye, where every leaflet shows its lobes."""
 
 import svg
-from menus.drawing import placed
+from drawing import placed
 from palette import GOLD_LIGHT
 
 from .brush import pair, scallops, tapered

@@ -4,7 +4,7 @@ import math
 from itertools import pairwise
 
 import svg
-from menus.drawing import picture, placed
+from drawing import picture, placed
 from sizes import CANVAS
 
 from .geometry import between, heading, sides, towards

@@ -3,7 +3,7 @@
 import math
 
 import svg
-from menus.drawing import clipped, line, outlined_line, placed
+from drawing import clipped, line, outlined_line, placed
 from palette import BARK, BARK_LIGHT, DUSK, OUTLINE, SNOW
 
 from . import slate

@@ -3,7 +3,7 @@
 import math
 
 import svg
-from menus.drawing import line, placed
+from drawing import line, placed
 from palette import BARK, BARK_LIGHT, BRACKEN, GOLD_DARK, HEATHER, INK, PARCHMENT
 
 from . import shafts, soil

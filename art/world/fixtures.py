@@ -6,7 +6,7 @@ from random import Random
 
 import sizes
 import svg
-from menus.drawing import around, box, clipped, fade, line, outlined_line, picture, placed
+from drawing import around, box, clipped, fade, line, outlined_line, picture, placed
 from palette import (BARK, BARK_DARK, BARK_LIGHT, CREAM, DUSK, GOLD, GOLD_LIGHT, HEATHER, MOSS, MOSS_LIGHT, OUTLINE,
                      PARCHMENT, SKY_TOP, SNOW)
 

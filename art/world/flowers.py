@@ -1,9 +1,9 @@
 """Grass and small flowers, each growing up from the origin."""
 
 import svg
-from menus.drawing import around, line, placed
-from menus.plants import heather
+from drawing import around, line, placed
 from palette import BARK_LIGHT, BRACKEN, CREAM, GOLD, HEATHER, MOSS, MOSS_DARK, PARCHMENT, SLATE, SNOW
+from plants import heather
 
 
 def grass(rng, x, y, height, shades) -> str:

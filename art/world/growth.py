@@ -1,9 +1,9 @@
 """What grows on the turf. None of it has an outline, which is kept for what the wren can touch."""
 
 import svg
-from menus.drawing import placed
-from menus.plants import fern
+from drawing import placed
 from palette import SKY_MIDDLE
+from plants import fern
 
 from .flowers import FLOWERS, grass
 from .geometry import contains, undulation, walk

@@ -4,7 +4,7 @@ from functools import partial
 
 import sizes
 import svg
-from menus.drawing import around, clipped, line, picture, placed
+from drawing import around, clipped, line, picture, placed
 from palette import CREAM, HAZARD, HAZARD_DARK, HAZARD_GLOW, OUTLINE
 
 from .geometry import towards

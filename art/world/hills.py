@@ -1,7 +1,7 @@
 """One range of hills, with the sun on its right flanks and mist at its foot."""
 
 import svg
-from menus.drawing import clipped, fade, line
+from drawing import clipped, fade, line
 from palette import DUSK, HEATHER
 
 from .brush import lump, rounded, through

@@ -4,7 +4,7 @@ from functools import partial
 
 import svg
 import terrain
-from menus.drawing import clipped
+from drawing import clipped
 from sizes import CANVAS
 
 from . import crags, finds, growth, pits, shafts, slate, soil

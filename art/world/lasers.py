@@ -4,7 +4,7 @@ import math
 from functools import partial
 
 import svg
-from menus.drawing import glow, line, picture, placed
+from drawing import glow, line, picture, placed
 from palette import BARK, CREAM, HAZARD, HAZARD_DARK, HAZARD_GLOW, INK
 from sizes import LASER_BEAM_WIDTH, LASER_EMITTER, LASER_REACH, LASER_SETS
 

@@ -1,7 +1,7 @@
 """The far walls of pits: a see-through shade, because water and hazards may be drawn behind it."""
 
 import svg
-from menus.drawing import clipped
+from drawing import clipped
 from palette import BARK, INK
 
 from .brush import HEIGHT, WIDTH, lump, rounded, through

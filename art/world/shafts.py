@@ -1,7 +1,7 @@
 """Timbered shafts where a hazard passes through the ground. They are see-through, as it may be drawn behind."""
 
 import svg
-from menus.drawing import line
+from drawing import line
 from palette import BARK, BARK_LIGHT, INK
 
 from .brush import HEIGHT, WIDTH, through

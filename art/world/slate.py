@@ -3,7 +3,7 @@
 import math
 
 import svg
-from menus.drawing import line
+from drawing import line
 from palette import DUSK, INK, SLATE, SLATE_DARK, SLATE_LIGHT, SNOW, WATER
 
 from .brush import glint, rounded, through

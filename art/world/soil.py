@@ -1,7 +1,7 @@
 """The cut face of the ground: strata, stony cliffs and roots."""
 
 import svg
-from menus.drawing import line
+from drawing import line
 from palette import CREAM, GOLD_LIGHT, INK, PARCHMENT
 
 from .brush import HEIGHT, WIDTH, lump, rounded, tapered, through, wander

@@ -1,7 +1,7 @@
 """Trees. Those in TREES grow up from the origin, and `tint` sets a colour back into the haze."""
 
 import svg
-from menus.drawing import fade, line
+from drawing import fade, line
 from palette import BARK, BARK_DARK, CREAM
 
 from .brush import lump, pair, scallops, tapered

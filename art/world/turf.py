@@ -3,7 +3,7 @@
 import math
 
 import svg
-from menus.drawing import line
+from drawing import line
 from palette import INK
 
 from .brush import pair, scallops, through

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from random import Random
 
 import svg
-from menus.drawing import fade, glow, line, placed
+from drawing import fade, glow, line, placed
 from palette import SUN
 
 from .brush import glint

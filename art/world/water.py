@@ -5,7 +5,7 @@ from functools import partial
 from random import Random
 
 import svg
-from menus.drawing import fade, line
+from drawing import fade, line
 from palette import DUSK, HAZARD, HAZARD_DARK, HAZARD_GLOW, PINE, SLATE_LIGHT, WATER
 from sizes import WATER as SIZE
 

@@ -6,6 +6,14 @@
 #include <thread>
 
 namespace brackenfold {
+namespace {
+
+/// A touchpad's fingers move the mouse; they are not on the picture.
+bool isTouchpadPress(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
+} // namespace
 
 DesktopGame::DesktopGame(const std::filesystem::path& saveFolder, AdSupply adSupply)
     : assets(findAssetsFolder(), log), settings(saveFileIn(saveFolder), log),
@@ -31,6 +39,7 @@ void DesktopGame::run() {
 }
 
 void DesktopGame::handle(const SDL_Event& event) {
+    if (isTouchpadPress(event)) return;
     for (const InputEvent& translated : input.translate(event, window.size())) session.send(translated);
     if (event.type == SDL_QUIT) session.engine.quit();
     if (event.type != SDL_WINDOWEVENT) return;

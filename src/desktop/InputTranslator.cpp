@@ -13,12 +13,6 @@ constexpr std::pair<SDL_TouchID, SDL_FingerID> mouse{SDL_MOUSE_TOUCHID, 0};
 /// A finger lifted here stops a run and presses no button.
 constexpr Vec2 offTheCanvas{-1000, -1000};
 
-/// A touchpad's fingers move the mouse; they are not on the picture.
-bool isOnScreen(SDL_TouchID device) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-    return device != SDL_MOUSE_TOUCHID && (type == SDL_TOUCH_DEVICE_DIRECT || type == SDL_TOUCH_DEVICE_INVALID);
-}
-
 } // namespace
 
 std::vector<InputEvent> InputTranslator::translate(const SDL_Event& event, Vec2 windowSize) {
@@ -27,7 +21,7 @@ std::vector<InputEvent> InputTranslator::translate(const SDL_Event& event, Vec2 
         return touch(kind, mouse, {report.x / windowSize.x, report.y / windowSize.y});
     };
     const auto byFinger = [&](InputEvent::Kind kind) -> std::vector<InputEvent> {
-        if (!isOnScreen(event.tfinger.touchId)) return {};
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return {};
         return touch(kind, {event.tfinger.touchId, event.tfinger.fingerId}, {event.tfinger.x, event.tfinger.y});
     };
 

@@ -7,9 +7,9 @@
 
 namespace brackenfold {
 
-std::map<int, Solution> readSolutions(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
+std::map<int, Solution> storedSolutions() {
+    std::ifstream stream(SOLUTIONS_FILE);
+    if (!stream) throw std::runtime_error("cannot read " SOLUTIONS_FILE);
 
     std::map<int, Solution> solutions;
     for (std::string line; std::getline(stream, line);) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@ constexpr int firstInputFrame = 60;
 /// No hand is quicker than this.
 constexpr int shortestGap = 6;
 
-/// The stored solutions by level, from lines like "17: 63 90 101".
-std::map<int, Solution> readSolutions(const std::filesystem::path& file);
+/// By level, from the lines of tests/solutions.txt, such as "17: 63 90 101".
+std::map<int, Solution> storedSolutions();
 std::string toLine(int level, const Solution& solution);
 
 bool isHumanlyQuick(const Solution& solution);

@@ -5,8 +5,8 @@
 namespace brackenfold {
 namespace {
 
-/// If a minute of random touches decides nothing, nothing will.
-constexpr int framesToGetOut = 60 * framesPerSecond;
+/// If five minutes of random touches decide nothing, nothing will.
+constexpr int framesToGetOut = 300 * framesPerSecond;
 
 /// Empty for anything that is no hazard.
 std::string hazardKind(const Node& node) {

@@ -21,20 +21,18 @@ void report(Driver& driver, int level, const Solution& solution, int plays, std:
 }
 
 int run(int argc, char** argv) {
-    CLI::App parser("Prints a line for the solutions file for each level, as forgiving as it can find.");
-    std::string file;
+    CLI::App parser("Prints a line for tests/solutions.txt for each level, as forgiving as it can find.");
     std::vector<int> levels;
     int rounds = 20;
     int plays = 0;
     std::uint64_t seed = 1;
-    parser.add_option("file", file, "The solutions to start from")->required();
     parser.add_option("levels", levels, "Which levels")->required();
     parser.add_option("--rounds", rounds, "How long to search");
     parser.add_option("--report", plays, "Do not search: say how fair the level is, after so many random plays");
     parser.add_option("--seed", seed);
     CLI11_PARSE(parser, argc, argv);
 
-    auto solutions = readSolutions(file);
+    auto solutions = storedSolutions();
     Driver driver;
     for (const int level : levels) {
         if (plays > 0) {

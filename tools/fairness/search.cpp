@@ -9,6 +9,8 @@ namespace brackenfold {
 namespace {
 
 constexpr int hopeless = std::numeric_limits<int>::max();
+/// Longer ones are slow to rate, and no way to play.
+constexpr std::size_t mostEvents = 15;
 constexpr int exploringPlays = 150;
 /// Changes in a row that may fail to help before a round gives up.
 constexpr int patience = 60;
@@ -22,7 +24,7 @@ struct Rated {
 /// Failures at small errors count for more. Gives up once it is past `limit`.
 Rated rate(Driver& driver, int level, const Solution& solution, int limit) {
     const bool possible = !solution.empty() && solution.front() >= firstInputFrame && isHumanlyQuick(solution);
-    if (!possible || !wins(driver, level, solution)) return {};
+    if (!possible || solution.size() > mostEvents || !wins(driver, level, solution)) return {};
 
     int fragility = 0;
     for (int error = wantedSlack, weight = 1; error > 0; --error, weight *= 4) {

@@ -3,9 +3,8 @@
 import math
 
 import svg
+from drawing import line, placed
 from palette import CREAM, GOLD_LIGHT, HEATHER, INK, MOSS, MOSS_DARK, MOSS_LIGHT, OUTLINE
-
-from .drawing import line, placed
 
 FROND_JOINTS = 11
 

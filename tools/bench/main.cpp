@@ -1,0 +1,144 @@
+// Each benchmark runs once over many levels or screens, and reports its figures as counters.
+
+#include "bench/firstPicture.h"
+#include "desktop/drawing/Bitmap.h"
+#include "fairness/Attempt.h"
+#include "level/registry.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace brackenfold {
+namespace {
+
+constexpr int minute = 60 * framesPerSecond;
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+std::string levelName(int level) { return "Level_" + std::to_string(level); }
+
+/// Milliseconds for a frame, on average over so many.
+double frameCost(Driver& driver, int frames, bool drawing) {
+    const auto run = [&] {
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.step();
+            if (drawing) driver.draw();
+        }
+    };
+    return millisecondsOf(run) / frames;
+}
+
+/// Comes first, as it reads the peak of the whole process.
+void memoryAfterAllLevels(benchmark::UserCounters& figures) {
+    Driver driver;
+    for (const auto& [level, solution] : storedSolutions()) {
+        Attempt attempt(driver, level);
+        attempt.watcher = [&] {
+            if (attempt.frame() % 10 == 0) driver.draw();
+        };
+        attempt.play(solution);
+        frameCost(driver, 120, true);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    figures["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void frameWithoutDrawing(benchmark::UserCounters& figures) {
+    Driver driver;
+    std::vector<double> costs;
+    for (int level = 1; level <= levelCount; ++level) {
+        driver.open(levelName(level));
+        // A level's cost is that of its worst five seconds, because some fill up.
+        double worst = 0;
+        for (int spell = 0; spell < 6; ++spell) worst = std::max(worst, frameCost(driver, 5 * framesPerSecond, false));
+        costs.push_back(1000 * worst);
+    }
+    figures["median_level_us"] = median(costs);
+    figures["busiest_level_us"] = std::ranges::max(costs);
+}
+
+void frameWithDrawing(benchmark::UserCounters& figures) {
+    Driver driver;
+    for (const std::string& name : Driver::screenNames()) {
+        driver.open(name);
+        const bool isLevel = dynamic_cast<Level*>(&driver.screen()) != nullptr;
+        frameCost(driver, 2, true);
+        auto& worst = figures[isLevel ? "worst_level_ms" : "worst_other_screen_ms"];
+        worst = std::max(worst.value, frameCost(driver, isLevel ? 180 : 55, true));
+    }
+}
+
+void startingALevel(benchmark::UserCounters& figures) {
+    Driver driver;
+    for (int level = 1; level <= levelCount; ++level) {
+        const auto start = [&] {
+            driver.open(levelName(level));
+            frameCost(driver, 1, true);
+        };
+        figures["worst_first_ms"] = std::max(figures["worst_first_ms"].value, millisecondsOf(start));
+        figures["worst_again_ms"] = std::max(figures["worst_again_ms"].value, millisecondsOf(start));
+    }
+}
+
+void costAfterTenMinutes(benchmark::UserCounters& figures) {
+    Driver driver;
+    for (const int level : {32, 40, 43}) {
+        std::vector<double> ratios;
+        for (int run = 0; run < 5; ++run) {
+            driver.open(levelName(level));
+            const double first = frameCost(driver, minute, false);
+            driver.step(9 * minute);
+            ratios.push_back(frameCost(driver, minute, false) / first);
+        }
+        figures["ratio_in_" + std::to_string(level)] = median(ratios);
+    }
+}
+
+void firstPictureInAWindow(benchmark::UserCounters& figures) {
+    Driver driver;
+    const Bitmap& splash = driver.draw();
+    const Pixel* const middle = splash.row(splash.height() / 2) + splash.width() / 2;
+    std::vector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        const auto time =
+            timeToFirstPicture(findAssetsFolder().parent_path() / "brackenfold", {middle - 2, middle + 2});
+        if (!time) throw std::runtime_error("needs a bare X display: run it under xvfb-run");
+        times.push_back(1000 * time->count());
+    }
+    figures["median_ms"] = median(times);
+}
+
+template <void (*measure)(benchmark::UserCounters&)> void once(benchmark::State& state) {
+    while (state.KeepRunning()) {
+        try {
+            measure(state.counters);
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+
+#define MEASURE(name) BENCHMARK(once<name>)->Name(#name)->Iterations(1)->Unit(benchmark::kSecond)
+MEASURE(memoryAfterAllLevels);
+MEASURE(frameWithoutDrawing);
+MEASURE(frameWithDrawing);
+MEASURE(startingALevel);
+MEASURE(costAfterTenMinutes);
+MEASURE(firstPictureInAWindow);
+
+} // namespace
+} // namespace brackenfold
+
+BENCHMARK_MAIN();
