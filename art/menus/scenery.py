@@ -6,9 +6,8 @@ from dataclasses import dataclass
 import svg
 from drawing import box, clipped, fade, glow, placed
 from palette import (BARK, BRACKEN, DUSK, GOLD, HEATHER, INK, MOSS, MOSS_DARK, MOSS_LIGHT, PINE, SKY_LOW, SKY_MIDDLE,
-from plants import fern, heather, tuft
                      SKY_TOP, SLATE, SLATE_LIGHT, SUN)
-
+from plants import fern, heather, tuft
 
 
 @dataclass(frozen=True)

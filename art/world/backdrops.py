@@ -7,11 +7,11 @@ from random import Random
 import svg
 from drawing import fade, headline, line, placed
 from palette import (BARK, BARK_LIGHT, BRACKEN, CREAM, DUSK, GOLD, GOLD_LIGHT, HEATHER, INK, MOSS, SKY_LOW, SKY_MIDDLE,
+                     SKY_TOP, SLATE, SLATE_DARK)
 from plants import frond, heather
 from sizes import CANVAS
 from svg import mix
 from terrain import Bank, Edge, Terrain
-                     SKY_TOP, SLATE, SLATE_DARK)
 
 from .bracken import bracken
 from .brush import HEIGHT, WIDTH, sheet, through, wander

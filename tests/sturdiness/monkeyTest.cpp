@@ -1,5 +1,6 @@
 #include "app/savedProgress.h"
 #include "level/registry.h"
+#include "screens/MainScreen.h"
 #include "support/GameTest.h"
 
 #include <set>
@@ -21,9 +22,10 @@ protected:
 
     bool oneIn(int frames) { return random.integer(1, frames) == 1; }
 
-    /// Mostly on a picture, or it would hardly ever find a button.
+    /// Mostly on a small picture, or it would hardly ever find a button.
     Vec2 somewhere() {
-        const auto all = sprites("");
+        auto all = sprites("");
+        std::erase_if(all, [](const Sprite* each) { return !each->isShown() || each->size.y > 150; });
         if (all.empty() || oneIn(4)) return {random.around(512, 560), random.around(384, 420)};
         return middleOf(*all.at(static_cast<std::size_t>(random.integer(0, static_cast<int>(all.size()) - 1))));
     }
@@ -41,12 +43,13 @@ protected:
         if (oneIn(500)) driver->back();
     }
 
-    /// Chance alone would see few levels and win fewer, so now and then the monkey knows its way.
+    /// Chance alone would see few screens and win few levels, so now and then the monkey knows its way.
     void arrive() {
         const auto* entered = dynamic_cast<Level*>(&driver->screen());
         script = entered && oneIn(3) ? storedSolutions().at(entered->setup.number) : Solution{};
         if (screen() != "LevelScreen" || oneIn(2)) return;
         driver->engine.post([this] {
+            if (oneIn(3)) return driver->engine.scenes.replace(createScene<MainScreen>(game()));
             game().isSelectedLevel = 1 + levelsPicked++ % std::min(highestOpenLevel(game()), levelCount);
             startCurrentLevel(game());
         });

@@ -2,6 +2,7 @@
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/owned.h"
+#include "engine/core/time.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace brackenfold {
@@ -26,11 +28,8 @@ Pixel middlePixel(Display* display) {
     return pixel | toPixel(black);
 }
 
-} // namespace
-
-std::optional<Seconds> timeToFirstPicture(const std::filesystem::path& game, const std::vector<Pixel>& colours) {
-    const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
-    if (!display) return std::nullopt;
+std::optional<Seconds> timeOneRun(Display* display, const std::filesystem::path& game,
+                                  const std::vector<Pixel>& colours) {
 
     const TemporaryFolder saveFolder;
     std::string program = game;
@@ -45,11 +44,25 @@ std::optional<Seconds> timeToFirstPicture(const std::filesystem::path& game, con
     std::optional<Seconds> time;
     while (!time && elapsed() < 3s) {
         std::this_thread::sleep_for(1ms);
-        if (std::ranges::count(colours, middlePixel(display.get())) > 0) time = elapsed();
+        if (std::ranges::count(colours, middlePixel(display)) > 0) time = elapsed();
     }
     kill(process, SIGTERM);
     waitpid(process, nullptr, 0);
     return time;
+}
+
+} // namespace
+
+std::vector<double> timesToFirstPicture(const std::filesystem::path& game, const std::vector<Pixel>& colours) {
+    // One connection for all runs: a virtual display restarts whenever its last client leaves.
+    const Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
+    std::vector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        const auto time = display ? timeOneRun(display.get(), game, colours) : std::nullopt;
+        if (!time) throw std::runtime_error("needs a bare X display: run it under xvfb-run");
+        times.push_back(1000 * time->count());
+    }
+    return times;
 }
 
 } // namespace brackenfold

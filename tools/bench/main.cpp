@@ -110,14 +110,8 @@ void firstPictureInAWindow(benchmark::UserCounters& figures) {
     Driver driver;
     const Bitmap& splash = driver.draw();
     const Pixel* const middle = splash.row(splash.height() / 2) + splash.width() / 2;
-    std::vector<double> times;
-    for (int run = 0; run < 7; ++run) {
-        const auto time =
-            timeToFirstPicture(findAssetsFolder().parent_path() / "brackenfold", {middle - 2, middle + 2});
-        if (!time) throw std::runtime_error("needs a bare X display: run it under xvfb-run");
-        times.push_back(1000 * time->count());
-    }
-    figures["median_ms"] = median(times);
+    const auto game = findAssetsFolder().parent_path() / "brackenfold";
+    figures["median_ms"] = median(timesToFirstPicture(game, {middle - 2, middle + 2}));
 }
 
 template <void (*measure)(benchmark::UserCounters&)> void once(benchmark::State& state) {
