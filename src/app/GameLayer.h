@@ -59,6 +59,8 @@ public:
     /// Replaces the running scene.
     void fadeTo(std::unique_ptr<Scene> next) const;
     void fadeToLevelSelect() const;
+    /// Ends the main loop. No button leads here yet.
+    void closeGame() const { game.engine.quit(); }
 
 protected:
     /// Holds input back while the layer opens, and the Back key a little longer.

@@ -14,7 +14,7 @@ constexpr Uint32 longestSide = 4096;
 
 std::optional<Vec2> readPngSize(const std::filesystem::path& file) {
     using namespace std::string_view_literals;
-    constexpr auto expectedStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    static constexpr auto expectedStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
     struct {
         std::array<char, expectedStart.size()> start;
         Uint32 width;

@@ -20,18 +20,18 @@ Mixer::Mixer(DiskAssets& assets, Log& log) : assets(assets) {
     try {
         quietly([this] { openDevice(); });
     } catch (const std::runtime_error& error) {
-        device.reset();
         log.warn(std::string(error.what()) + "; playing without sound");
     }
 }
 
 void Mixer::openDevice() {
-    device.emplace(SDL_INIT_AUDIO, "open a sound device");
+    subsystem.emplace(SDL_INIT_AUDIO, "open a sound device");
     require(Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0, "open a sound device");
+    hasDevice = true;
 }
 
 Mixer::~Mixer() {
-    if (!device) return;
+    if (!hasDevice) return;
     music.reset();
     effects.clear();
     Mix_CloseAudio();
@@ -39,7 +39,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::playEffect(const std::string& name) {
-    if (!device) return;
+    if (!hasDevice) return;
     const auto [entry, isNew] = effects.try_emplace(name);
     auto& effect = entry->second;
     if (isNew) effect.reset(quietly([&] { return Mix_LoadWAV(assets.path(name).c_str()); }));
@@ -51,13 +51,13 @@ void Mixer::playEffect(const std::string& name) {
 }
 
 void Mixer::loopMusic(const std::string& name) {
-    if (!device) return;
+    if (!hasDevice) return;
     music.reset(quietly([&] { return Mix_LoadMUS(assets.path(name).c_str()); }));
     if (!music || Mix_PlayMusic(music.get(), endlessly) != 0) assets.reportUnreadable(name);
 }
 
 void Mixer::setPaused(bool paused) {
-    if (!device) return;
+    if (!hasDevice) return;
     if (paused) {
         Mix_PauseMusic();
         Mix_Pause(everyChannel);
@@ -68,7 +68,7 @@ void Mixer::setPaused(bool paused) {
 }
 
 void Mixer::volumesChanged() {
-    if (!device) return;
+    if (!hasDevice) return;
     Mix_VolumeMusic(toLevel(volumes().music));
     Mix_Volume(everyChannel, toLevel(volumes().effects));
 }

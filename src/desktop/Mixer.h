@@ -25,8 +25,9 @@ private:
     void volumesChanged() override;
 
     DiskAssets& assets;
-    /// Empty without a device.
-    std::optional<Subsystem> device;
+    /// Stays up even without a device: shutting it down would hold the start back by a tenth of a second.
+    std::optional<Subsystem> subsystem;
+    bool hasDevice = false;
     Owned<Mix_Music, Mix_FreeMusic> music;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects;
 };

@@ -5,8 +5,12 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 namespace brackenfold {
 namespace {
+
+constexpr const char* accentTable = "XCOMPOSEFILE";
 
 /// Without one, OpenGL is emulated: slower to start and hungrier than stretching the frame ourselves.
 bool hasGraphicsCard() {
@@ -48,7 +52,11 @@ Window::Window() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+    // X11 takes long to read its table of accented letters, and nothing is ever typed here.
+    const bool skipsAccents = !SDL_getenv(accentTable) && ::setenv(accentTable, "/dev/null", 0) == 0;
     quietly([this] { video.emplace(SDL_INIT_VIDEO, "open a display"); });
+    if (skipsAccents) ::unsetenv(accentTable);
+
     if (!hasDisplay()) throw std::runtime_error("cannot open a display: none was found");
     if (!hasGraphicsCard() && SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

@@ -8,6 +8,7 @@ namespace brackenfold {
 void Engine::start(std::unique_ptr<Scene> scene) {
     touches.cancelAll();
     events.clear();
+    posted.clear();
     scenes.reset(std::move(scene));
     frames = 0;
 }
@@ -16,6 +17,7 @@ void Engine::runFrame() {
     if (paused) return;
     ++frames;
     Scene& scene = scenes.top();
+    const bool inputWasEnabled = inputEnabled;
 
     for (const InputEvent& event : std::exchange(events, {})) deliver(event);
     runPosted();
@@ -23,7 +25,8 @@ void Engine::runFrame() {
     scene.advanceActions();
     if (scenes.advanceFade()) inputEnabled = true;
     scene.runTimers();
-    scene.stepPhysics(inputEnabled);
+    // The next scene's lockout begins as it is made, and must not cost this one a contact: it may be uncovered again.
+    scene.stepPhysics(scenes.isChanging() ? inputWasEnabled : inputEnabled);
 
     touches.forgetRemovedNodes();
     scene.destroyRemovedNodes();

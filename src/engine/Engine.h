@@ -30,7 +30,7 @@ public:
     void setCanvasSize(Vec2 size) { fixedCanvas = size; }
     Vec2 canvasSize() const { return fixedCanvas ? *fixedCanvas : host.view.size(); }
 
-    /// Makes this the only scene, at once. Not for use inside a frame.
+    /// Makes this the only scene, at once, and drops what waited for the old ones. Not for use inside a frame.
     void start(std::unique_ptr<Scene> scene);
 
     /// Delivered at the start of the next frame.

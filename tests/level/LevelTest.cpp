@@ -86,6 +86,18 @@ TEST_F(Levels, ARunDoesNotOutliveAVisitToTheShop) {
     EXPECT_FALSE(level().character.isRunning());
 }
 
+TEST_F(Levels, AContactInTheFrameInWhichTheShopOpensStillCounts) {
+    relaunchWith(0, 1);
+    openReady("Level_7");
+    tap("PA_Skip");
+    step(pressTime - 2);
+    pinWrenAt(sprite("MS_Featehre").position - Vec2{30, 0});
+    ASSERT_EQ(waitFor("ShopScreen"), 1);
+    step(lockout);
+    tap("PA_Back");
+    waitFor("Level_Complete");
+}
+
 TEST_F(Levels, WithoutAShapesFileNothingMovesAndBackStillLeaves) {
     const BreakableAssets assets;
     assetsFolder = assets.folder.path;

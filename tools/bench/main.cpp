@@ -82,6 +82,9 @@ void frameWithDrawing(benchmark::UserCounters& figures) {
 
 void startingALevel(benchmark::UserCounters& figures) {
     Driver driver;
+    // Where a player comes from.
+    driver.open("LevelScreen");
+    frameCost(driver, 1, true);
     for (int level = 1; level <= levelCount; ++level) {
         const auto start = [&] {
             driver.open(levelName(level));

@@ -68,6 +68,8 @@ void Driver::open(const std::string& screenName) {
     ObjClass::ShowBannerAds(game);
     engine.inputEnabled = true;
     engine.start(factory->second(game));
+    // Starting has dropped the news of the banner with all other waiting callbacks.
+    if (!game.isBannerShow) session.ads.cache(placement::banner);
 }
 
 void Driver::step(int frames) {

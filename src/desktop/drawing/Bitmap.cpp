@@ -6,19 +6,19 @@
 
 namespace brackenfold {
 
-Bitmap::Bitmap(int width, int height)
-    : columns(width), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), toPixel(black)),
-      spans(static_cast<std::size_t>(height), {.inked = {0, width}}) {}
+Bitmap::Bitmap(int width, int height, Pixel colour)
+    : columns(width), pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour),
+      spans(static_cast<std::size_t>(height), {.inked = {0, width}, .solid = alphaOf(colour) == opaque}) {}
 
-Bitmap::Bitmap(SDL_Surface& surface) {
-    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) return;
-    *this = Bitmap(converted->w, converted->h);
+Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h, 0) {
+    const Surface view(
+        SDL_CreateRGBSurfaceWithFormatFrom(row(0), columns, height(), 32, columns * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(&surface, nullptr, view.get(), nullptr);
 
     for (int y = 0; y < height(); ++y) {
-        const auto* source = static_cast<const Pixel*>(converted->pixels) + std::ptrdiff_t{y} * converted->pitch / 4;
         Pixel* const target = row(y);
-        std::transform(source, source + columns, target, [](Pixel straight) {
+        std::transform(target, target + columns, target, [](Pixel straight) {
             const Pixel alphaBits = straight & 0xFF000000U;
             return alphaBits | faded(straight - alphaBits, toWeight(alphaOf(straight)));
         });

@@ -18,9 +18,8 @@ public:
     };
 
     Bitmap() = default;
-    /// Opaque black.
-    Bitmap(int width, int height);
-    /// Empty if the surface cannot be converted.
+    Bitmap(int width, int height, Pixel colour = toPixel(black));
+    /// Clear if the surface cannot be converted.
     explicit Bitmap(SDL_Surface& surface);
 
     int width() const { return columns; }

@@ -18,6 +18,10 @@ Weight fractionPart(Fixed value) { return static_cast<Weight>(value >> (fraction
 Fixed toFixed(double value) { return std::llround(value * fixedOne); }
 
 void blendRow(Pixel* target, const Pixel* source, int count, Weight weight) {
+    if (weight == fullWeight) {
+        std::transform(source, source + count, target, target, [](Pixel a, Pixel b) { return over(a, b); });
+        return;
+    }
     for (int x = 0; x < count; ++x) target[x] = over(faded(source[x], weight), target[x]);
 }
 
@@ -52,10 +56,6 @@ Pixel sample(const Bitmap& source, Fixed u, Fixed v) {
     return fractionPart(v) == 0 ? upper : mix(upper, sampleRow(source, u, wholePart(v) + 1), fractionPart(v));
 }
 
-bool isClearRow(const Bitmap& source, int y) {
-    return y < 0 || y >= source.height() || source.inked(y).begin == source.inked(y).end;
-}
-
 bool isRevealed(const Bitmap& source, Reveal reveal, Fixed u, Fixed v) {
     const double x = static_cast<double>(u) / fixedOne + 0.5;
     if (reveal.sweep == Reveal::Sweep::fromLeft) return x < reveal.fraction * source.width();
@@ -76,7 +76,6 @@ void drawFiltered(Bitmap& target, const PixelBox& box, const Bitmap& source, con
         const Vec2 start = toSource.point({box.left + 0.5, y + 0.5}) - Vec2{0.5, 0.5};
         Fixed u = toFixed(start.x);
         Fixed v = toFixed(start.y);
-        if (stepV == 0 && isClearRow(source, wholePart(v)) && isClearRow(source, wholePart(v) + 1)) continue;
 
         for (Pixel& pixel : line) {
             pixel = reveal.fraction >= 1 || isRevealed(source, reveal, u, v) ? sample(source, u, v) : 0;
@@ -84,6 +83,57 @@ void drawFiltered(Bitmap& target, const PixelBox& box, const Bitmap& source, con
             v += stepV;
         }
         blendRow(target.row(y) + box.left, line.data(), count, weight);
+    }
+}
+
+/// Null for a row that is clear, or outside the source.
+const Pixel* inkedRow(const Bitmap& source, int y) {
+    return y >= 0 && y < source.height() && source.inked(y).begin < source.inked(y).end ? source.row(y) : nullptr;
+}
+
+void mixRows(Pixel* target, const Pixel* first, const Pixel* second, int count, Weight weight) {
+    if (first == second) {
+        std::copy_n(first, count, target);
+    } else {
+        std::transform(first, first + count, second, target, [=](Pixel a, Pixel b) { return mix(a, b, weight); });
+    }
+}
+
+/// For a source that is only moved and stretched, as the large ones are. It filters down, then across, and so needs
+/// no check for each pixel.
+void drawUpright(Bitmap& target, const PixelBox& box, const Bitmap& source, const Transform& toSource, Weight weight) {
+    const std::vector<Pixel> clearRow(static_cast<std::size_t>(source.width()));
+    // One source row, with a clear pixel before it and two after.
+    std::vector<Pixel> padded(clearRow.size() + 3);
+    struct Column {
+        std::uint32_t index;
+        Weight weight;
+    };
+    std::vector<Column> columns;
+    for (int x = box.left; x < box.right; ++x) {
+        const Fixed u = toFixed(std::clamp(toSource.point({x + 0.5, 0}).x + 0.5, 0.0, source.width() + 1.0));
+        columns.push_back({static_cast<std::uint32_t>(wholePart(u)), fractionPart(u)});
+    }
+
+    for (int y = box.top; y < box.bottom; ++y) {
+        const Fixed v = toFixed(toSource.point({0, y + 0.5}).y - 0.5);
+        const Pixel* const upper = inkedRow(source, wholePart(v));
+        const Pixel* const lower = fractionPart(v) == 0 ? upper : inkedRow(source, wholePart(v) + 1);
+        if (!upper && !lower) continue;
+        mixRows(padded.data() + 1, upper ? upper : clearRow.data(), lower ? lower : clearRow.data(), source.width(),
+                fractionPart(v));
+
+        Pixel* pixel = target.row(y) + box.left;
+        for (const Column at : columns) {
+            const Pixel left = padded[at.index];
+            const Pixel right = padded[at.index + 1];
+            // Flat art is mostly runs of one colour, solid or clear, and those need no arithmetic.
+            const Pixel colour = left == right ? left : mix(left, right, at.weight);
+            if (colour != 0)
+                *pixel =
+                    weight == fullWeight && alphaOf(colour) == opaque ? colour : over(faded(colour, weight), *pixel);
+            ++pixel;
+        }
     }
 }
 
@@ -116,9 +166,12 @@ void drawBitmap(Bitmap& target, const PixelBox& clip, const Bitmap& source, cons
     if (box.left >= box.right || box.top >= box.bottom) return;
 
     const Vec2 corner{std::round(placement.origin.x), std::round(placement.origin.y)};
+    const bool upright = placement.xAxis.y == 0 && placement.yAxis.x == 0 && reveal.fraction >= 1;
     const bool aligned = placement.xAxis == Vec2{1, 0} && placement.yAxis == Vec2{0, 1} && placement.origin == corner;
-    if (aligned && reveal.fraction >= 1) {
+    if (upright && aligned) {
         copyAligned(target, box, source, static_cast<int>(corner.x), static_cast<int>(corner.y), toWeight(opacity));
+    } else if (upright) {
+        drawUpright(target, box, source, placement.inverse(), toWeight(opacity));
     } else {
         drawFiltered(target, box, source, placement.inverse(), toWeight(opacity), reveal);
     }

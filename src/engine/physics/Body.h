@@ -43,8 +43,8 @@ struct Shape {
 
 class SimulatedBody;
 
-/// A node's physical side. It joins the scene's world at the next step, and any of it may be changed at any time,
-/// even from inside a contact.
+/// A node's physical side. It joins the scene's world at the next step, and but for the crowd, any of it may be changed
+/// at any time, even from inside a contact.
 class Body {
 public:
     static constexpr double unlimited = std::numeric_limits<double>::infinity();
@@ -68,6 +68,9 @@ public:
     /// Radians a second.
     double angularSpeedLimit = unlimited;
     double mass = 0;
+    /// Bodies that share one, other than 0, ignore each other outright. It spares a heap of them the tests of every
+    /// pair.
+    unsigned crowd = 0;
 
     Vec2 velocity() const { return linearVelocity; }
     void setVelocity(Vec2 wanted) {

@@ -39,8 +39,8 @@ cpShape* makeShape(cpBody* body, const Shape& shape, Vec2 scale) {
 double unitMoment(const Shape& shape, const cpShape* made) {
     if (shape.corners.empty())
         return cpMomentForCircle(1, 0, cpCircleShapeGetRadius(made), cpCircleShapeGetOffset(made));
-    std::vector<cpVect> hull;
-    for (int index = 0; index < cpPolyShapeGetCount(made); ++index) hull.push_back(cpPolyShapeGetVert(made, index));
+    std::vector<cpVect> hull(static_cast<std::size_t>(cpPolyShapeGetCount(made)));
+    std::generate(hull.begin(), hull.end(), [made, index = 0]() mutable { return cpPolyShapeGetVert(made, index++); });
     return cpMomentForPoly(1, cpPolyShapeGetCount(made), hull.data(), cpvzero, 0);
 }
 
@@ -154,6 +154,7 @@ void SimulatedBody::rebuildShapes(Vec2 scale) {
         if (!made) continue;
         Part& part = parts.emplace_back(Part{this, index, Owned<cpShape, cpShapeFree>(made)});
         cpShapeSetUserData(made, &part);
+        cpShapeSetFilter(made, cpShapeFilterNew(body->crowd, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES));
         cpShapeSetFriction(made, std::clamp(shape.material.friction, 0.0, highestFriction));
         cpShapeSetElasticity(made, std::clamp(shape.material.restitution, 0.0, 1.0));
         cpSpaceAddShape(&space, made);

@@ -35,6 +35,7 @@ void HurdlePile::drop() {
         capacity = laterPileCapacity;
     }
     hurdles.push_back(&dropWithBody(level, fall, act::hide()));
+    hurdles.back()->body->crowd = 1;
 }
 
 } // namespace brackenfold
