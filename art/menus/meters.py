@@ -7,7 +7,7 @@ from palette import BARK, BARK_DARK, CREAM, DUSK, GOLD, GOLD_DARK, GOLD_LIGHT, I
 from .feather import feather
 
 SLIDER_TRAVEL = 350
-RING_RADIUS = 104
+RING_RADIUS = 80
 SPINNER_FEATHERS = 8
 
 
@@ -31,9 +31,15 @@ def _pin() -> str:
     )
 
 
-def _ring(*strokes: tuple[str, int]) -> str:
+def _ring(*strokes: tuple[str, int], face: str = "") -> str:
     circles = [svg.circle(0, 0, RING_RADIUS, fill="none", **pen(*stroke)) for stroke in strokes]
-    return picture((228, 286), *circles, squash_y=BUTTON_SQUASH)
+    return picture((184, 230), face, *circles, squash_y=BUTTON_SQUASH)
+
+
+def _dial() -> str:
+    """Solid, because it lies over the panel's illustration."""
+    face = svg.circle(0, 0, RING_RADIUS, fill=DUSK) + feather(0, 0, 1.3, turn=20)
+    return _ring((INK, 17), (CREAM, 13), face=face)
 
 
 def _spinner() -> str:
@@ -47,7 +53,7 @@ def pictures():
         "SS_BlackBG": _groove,
         "SS_WhiteBg": _slider_fill,
         "SS_Pin": _pin,
-        "WV_ProgressBG": lambda: _ring((INK, 17), (CREAM, 13)),
+        "WV_ProgressBG": _dial,
         "WV_Progress": lambda: _ring((GOLD, 13)),
         "LF_loading": _spinner,
     }

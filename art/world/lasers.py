@@ -5,14 +5,13 @@ from functools import partial
 
 import svg
 from drawing import glow, line, picture, placed
-from palette import BARK, CREAM, HAZARD, HAZARD_DARK, HAZARD_GLOW, INK
+from palette import CREAM, HAZARD, HAZARD_DARK, HAZARD_GLOW, INK
 from sizes import LASER_BEAM_WIDTH, LASER_EMITTER, LASER_REACH, LASER_SETS
 
 from .brush import glint, through
 from .geometry import towards
 
 WARNING, OFF = 1, 6
-CORD = 34
 GLOW_RADIUS = 26
 
 
@@ -44,22 +43,14 @@ def _warning(length) -> str:
     return guide + svg.circle(0, 14, GLOW_RADIUS, fill=glow(HAZARD_GLOW)) + svg.circle(0, 18, 12, fill=glow(HAZARD))
 
 
-def _cord(x, y) -> str:
-    """It fades out upwards, as if it hung from far above."""
-    thinning = svg.linear_gradient("cord", (0, BARK, 0), (1, BARK, 0.8))
-    return thinning + svg.rect(x - 1, y - CORD, 2, CORD + 3, fill="url(#cord)")
-
-
 def _frame(laser, number) -> str:
     back = towards((0, 0), laser.clockwise_from_down - 90, laser.length / 2)
-    hangs = abs(laser.clockwise_from_down) < 45
-    margins = GLOW_RADIUS, CORD if hangs else GLOW_RADIUS
-    size = tuple(2 * round(abs(reach) + margin) for reach, margin in zip(back, margins))
+    size = tuple(2 * round(abs(reach) + GLOW_RADIUS) for reach in back)
 
     reach = LASER_REACH[number]
     light = _beam(laser.length * reach, number) if reach else _warning(laser.length) if number == WARNING else ""
     device = placed(*back, light, _lantern(number != OFF), turn=laser.clockwise_from_down)
-    return picture(size, _cord(*back) if hangs else "", device)
+    return picture(size, device)
 
 
 def pictures():

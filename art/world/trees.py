@@ -78,7 +78,7 @@ def old_oak(rng, foot, tip, season, tint) -> str:
         tapered(trunk, 52, 30, fill=bark),
         tapered(limb, 30, 9, fill=bark),
         tapered(moved(trunk, -13, 0), 14, 5, fill=shade),
-        tapered(moved(limb[6:], 3, 6), 7, 1, fill=shade),
+        tapered(moved(limb[6:], 2, 3.5), 7, 1, fill=shade),
         svg.ellipse(x + 7, ground - 96, 7, 12, fill=shade),
     ]
     for (at, y), _ in walk(limb[16:-10], rng, 130, 190):
