@@ -26,9 +26,10 @@ void Session::runFrame() {
 }
 
 void Session::draw(SoftwareCanvas& canvas) const {
-    canvas.clear();
+    canvas.beginFrame();
     if (!ads.card) engine.draw(canvas);
     ads.draw(canvas);
+    canvas.finishFrame();
 }
 
 } // namespace brackenfold

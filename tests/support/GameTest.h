@@ -48,7 +48,16 @@ protected:
     int saved(const std::string& key) { return driver->machine.settings.integer(key); }
     std::vector<std::string> takeEvents() { return std::exchange(driver->machine.events, {}); }
 
-    void step(int frames = 1) { driver->step(frames); }
+    /// Called after each frame that step() runs.
+    std::function<void()> afterEachFrame;
+
+    void step(int frames = 1) {
+        if (!afterEachFrame) return driver->step(frames);
+        for (; frames > 0; --frames) {
+            driver->step();
+            afterEachFrame();
+        }
+    }
     void stepTo(int frame) { step(frame - driver->engine.frame()); }
 
     /// Opens the screen and waits out its lockout.

@@ -82,6 +82,8 @@ const Bitmap& Driver::draw() {
     return canvas->pixels();
 }
 
+const std::vector<PixelBox>& Driver::changes() const { return canvas->changed(); }
+
 void Driver::shot(const std::filesystem::path& file) {
     draw();
     canvas->savePng(file);

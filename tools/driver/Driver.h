@@ -7,6 +7,7 @@
 namespace brackenfold {
 
 class Bitmap;
+struct PixelBox;
 
 /// The real game, played by code instead of a person.
 class Driver {
@@ -32,7 +33,10 @@ public:
     void up(Vec2 point, int finger = 0) { session.send({InputEvent::Kind::lift, {finger, point}}); }
     void back() { session.send({.kind = InputEvent::Kind::backKey}); }
 
+    /// Paints only what has changed since the last picture.
     const Bitmap& draw();
+    /// What the last picture painted.
+    const std::vector<PixelBox>& changes() const;
     void shot(const std::filesystem::path& file);
 
     /// The one on top; during a fade, the new one.

@@ -8,14 +8,54 @@ namespace brackenfold {
 namespace {
 
 /// Between a bitmap's rows, which run down, and the same rectangle with y up. It is its own inverse.
-Transform flipOf(const Bitmap& bitmap) { return {{1, 0}, {0, -1}, {0, static_cast<double>(bitmap.height())}}; }
+Transform flipOf(double height) { return {{1, 0}, {0, -1}, {0, height}}; }
+
+Vec2 sizeOf(const Bitmap& bitmap) {
+    return {static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
+}
 
 } // namespace
 
 SoftwareCanvas::SoftwareCanvas(DiskAssets& assets, Vec2 size)
-    : pictures(assets), texts(assets), frame(static_cast<int>(size.x), static_cast<int>(size.y)) {}
+    : pictures(assets), texts(assets), frame(static_cast<int>(size.x), static_cast<int>(size.y)),
+      damage(frame.width(), frame.height()) {}
 
-void SoftwareCanvas::clear() { std::fill(frame.row(0), frame.row(frame.height()), toPixel(black)); }
+void SoftwareCanvas::beginFrame() {
+    listed.clear();
+    clip = wholeFrame();
+}
+
+void SoftwareCanvas::finishFrame() {
+    markChanges(shown, listed, damage);
+    std::swap(shown, listed);
+    painted = damage.boxes();
+    damage.clear();
+    for (const PixelBox& part : painted) paint(part);
+}
+
+void SoftwareCanvas::paint(const PixelBox& part) {
+    for (int y = part.top; y < part.bottom; ++y)
+        std::fill(frame.row(y) + part.left, frame.row(y) + part.right, toPixel(black));
+    for (const DrawCall& call : shown) {
+        if (!call.reach.overlap(part).isEmpty()) paint(call, part);
+    }
+}
+
+void SoftwareCanvas::paint(const DrawCall& call, const PixelBox& part) {
+    switch (call.kind) {
+    case DrawCall::Kind::picture: {
+        const Bitmap& source = pictures.pixelsOf(*call.picture);
+        // A broken picture draws nothing.
+        if (sizeOf(source) == call.picture->size)
+            drawBitmap(frame, call.box, source, call.placement, call.opacity, call.reveal, part);
+        return;
+    }
+    case DrawCall::Kind::text:
+        return drawBitmap(frame, call.box, texts.pixelsOf(call.text, call.style), call.placement, call.opacity, {},
+                          part);
+    case DrawCall::Kind::fill: return fillBox(frame, call.box, call.colour, part);
+    }
+}
 
 void SoftwareCanvas::savePng(const std::filesystem::path& file) {
     const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(frame.row(0), frame.width(), frame.height(), 32,
@@ -24,25 +64,42 @@ void SoftwareCanvas::savePng(const std::filesystem::path& file) {
 }
 
 Rect SoftwareCanvas::toPixels(const Rect& area) const {
-    return {flipOf(frame).point({area.min.x, area.max.y}), flipOf(frame).point({area.max.x, area.min.y})};
+    const Transform flip = flipOf(frame.height());
+    return {flip.point({area.min.x, area.max.y}), flip.point({area.max.x, area.min.y})};
 }
 
-Transform SoftwareCanvas::toPixels(const Transform& placement, const Bitmap& source) const {
-    return flipOf(frame) * placement * flipOf(source);
+Transform SoftwareCanvas::toPixels(const Transform& placement, Vec2 sourceSize) const {
+    return flipOf(frame.height()) * placement * flipOf(sourceSize.y);
+}
+
+DrawCall& SoftwareCanvas::list(DrawCall::Kind kind, const Transform& placement, const PixelBox& reach) {
+    DrawCall& call = listed.emplace_back();
+    call.kind = kind;
+    call.placement = placement;
+    call.box = clip;
+    call.reach = reach;
+    return call;
 }
 
 void SoftwareCanvas::drawPicture(const Picture& picture, const Transform& placement, std::uint8_t opacity,
                                  Reveal reveal) {
-    const Bitmap& source = pictures.pixelsOf(picture);
-    drawBitmap(frame, clip, source, toPixels(placement, source), opacity, reveal);
+    const Transform inPixels = toPixels(placement, picture.size);
+    DrawCall& call = list(DrawCall::Kind::picture, inPixels, reach(clip, picture.size, inPixels));
+    call.picture = &picture;
+    call.opacity = opacity;
+    call.reveal = reveal;
 }
 
 void SoftwareCanvas::drawText(const std::string& text, const TextStyle& style, const Transform& placement,
                               std::uint8_t opacity) {
-    const Bitmap& source = texts.pixelsOf(text, style);
+    const Vec2 size = sizeOf(texts.pixelsOf(text, style));
     // A whole number of pixels, or text of odd size would be blurred.
-    const Transform centred{.origin = {-std::floor(source.width() / 2.0), -std::floor(source.height() / 2.0)}};
-    drawBitmap(frame, clip, source, toPixels(placement * centred, source), opacity);
+    const Transform centred{.origin = {-std::floor(size.x / 2.0), -std::floor(size.y / 2.0)}};
+    const Transform inPixels = toPixels(placement * centred, size);
+    DrawCall& call = list(DrawCall::Kind::text, inPixels, reach(clip, size, inPixels));
+    call.text = text;
+    call.style = style;
+    call.opacity = opacity;
 }
 
 void SoftwareCanvas::drawLine(Vec2 from, Vec2 to, Colour colour, std::uint8_t opacity) {
@@ -58,7 +115,10 @@ void SoftwareCanvas::drawLine(Vec2 from, Vec2 to, Colour colour, std::uint8_t op
 }
 
 void SoftwareCanvas::fill(const Rect& area, Colour colour, std::uint8_t opacity) {
-    fillBox(frame, clip.within(toPixels(area)), faded(toPixel(colour), toWeight(opacity)));
+    const PixelBox box = clip.within(toPixels(area));
+    DrawCall& call = list(DrawCall::Kind::fill, {}, box);
+    call.colour = faded(toPixel(colour), toWeight(opacity));
+    call.box = box;
 }
 
 void SoftwareCanvas::clipTo(const std::optional<Rect>& area) {

@@ -64,25 +64,28 @@ bool isRevealed(const Bitmap& source, Reveal reveal, Fixed u, Fixed v) {
     return (turn < 0 ? turn + 1 : turn) < reveal.fraction;
 }
 
-void drawFiltered(Bitmap& target, const PixelBox& box, const Bitmap& source, const Transform& toSource, Weight weight,
-                  Reveal reveal) {
+/// `box` is all that the source covers, and only `drawn` within it changes. Each row is stepped from the box's left
+/// edge, so that a pixel comes out the same whatever part of the box is drawn.
+void drawFiltered(Bitmap& target, const PixelBox& box, const PixelBox& drawn, const Bitmap& source,
+                  const Transform& toSource, Weight weight, Reveal reveal) {
     const Fixed stepU = toFixed(toSource.xAxis.x);
     const Fixed stepV = toFixed(toSource.xAxis.y);
-    const int count = box.right - box.left;
+    const int count = drawn.right - drawn.left;
+    const int skipped = drawn.left - box.left;
     std::vector<Pixel> line(static_cast<std::size_t>(count));
 
-    for (int y = box.top; y < box.bottom; ++y) {
+    for (int y = drawn.top; y < drawn.bottom; ++y) {
         // Pixels are sampled at their middles.
         const Vec2 start = toSource.point({box.left + 0.5, y + 0.5}) - Vec2{0.5, 0.5};
-        Fixed u = toFixed(start.x);
-        Fixed v = toFixed(start.y);
+        Fixed u = toFixed(start.x) + skipped * stepU;
+        Fixed v = toFixed(start.y) + skipped * stepV;
 
         for (Pixel& pixel : line) {
             pixel = reveal.fraction >= 1 || isRevealed(source, reveal, u, v) ? sample(source, u, v) : 0;
             u += stepU;
             v += stepV;
         }
-        blendRow(target.row(y) + box.left, line.data(), count, weight);
+        blendRow(target.row(y) + drawn.left, line.data(), count, weight);
     }
 }
 
@@ -91,11 +94,13 @@ const Pixel* inkedRow(const Bitmap& source, int y) {
     return y >= 0 && y < source.height() && source.inked(y).begin < source.inked(y).end ? source.row(y) : nullptr;
 }
 
-void mixRows(Pixel* target, const Pixel* first, const Pixel* second, int count, Weight weight) {
+/// Mixes the columns from `begin` up to `end` of two rows.
+void mixRows(Pixel* target, const Pixel* first, const Pixel* second, int begin, int end, Weight weight) {
     if (first == second) {
-        std::copy_n(first, count, target);
+        std::copy(first + begin, first + end, target + begin);
     } else {
-        std::transform(first, first + count, second, target, [=](Pixel a, Pixel b) { return mix(a, b, weight); });
+        std::transform(first + begin, first + end, second + begin, target + begin,
+                       [=](Pixel a, Pixel b) { return mix(a, b, weight); });
     }
 }
 
@@ -114,13 +119,18 @@ void drawUpright(Bitmap& target, const PixelBox& box, const Bitmap& source, cons
         const Fixed u = toFixed(std::clamp(toSource.point({x + 0.5, 0}).x + 0.5, 0.0, source.width() + 1.0));
         columns.push_back({static_cast<std::uint32_t>(wholePart(u)), fractionPart(u)});
     }
+    if (columns.empty()) return;
+    // Only the source columns that the box reads are mixed, as a small box may show little of a wide picture.
+    const auto [first, last] = std::minmax({columns.front().index, columns.back().index});
+    const int begin = std::max(static_cast<int>(first), 1) - 1;
+    const int end = std::min(static_cast<int>(last) + 1, source.width());
 
     for (int y = box.top; y < box.bottom; ++y) {
         const Fixed v = toFixed(toSource.point({0, y + 0.5}).y - 0.5);
         const Pixel* const upper = inkedRow(source, wholePart(v));
         const Pixel* const lower = fractionPart(v) == 0 ? upper : inkedRow(source, wholePart(v) + 1);
         if (!upper && !lower) continue;
-        mixRows(padded.data() + 1, upper ? upper : clearRow.data(), lower ? lower : clearRow.data(), source.width(),
+        mixRows(padded.data() + 1, upper ? upper : clearRow.data(), lower ? lower : clearRow.data(), begin, end,
                 fractionPart(v));
 
         Pixel* pixel = target.row(y) + box.left;
@@ -150,30 +160,37 @@ PixelBox PixelBox::within(const Rect& area) const {
     return {column(area.min.x), row(area.min.y), column(std::ceil(area.max.x)), row(std::ceil(area.max.y))};
 }
 
-void fillBox(Bitmap& target, const PixelBox& box, Pixel colour) {
-    for (int y = box.top; y < box.bottom; ++y) {
+void fillBox(Bitmap& target, const PixelBox& box, Pixel colour, const PixelBox& part) {
+    const PixelBox drawn = box.overlap(part);
+    for (int y = drawn.top; y < drawn.bottom; ++y) {
         Pixel* const row = target.row(y);
-        std::transform(row + box.left, row + box.right, row + box.left, [=](Pixel p) { return over(colour, p); });
+        std::transform(row + drawn.left, row + drawn.right, row + drawn.left, [=](Pixel p) { return over(colour, p); });
     }
 }
 
-void drawBitmap(Bitmap& target, const PixelBox& clip, const Bitmap& source, const Transform& placement,
-                std::uint8_t opacity, Reveal reveal) {
-    if (!isDrawable(placement)) return;
-    const Rect covered = placement.bounds({static_cast<double>(source.width()), static_cast<double>(source.height())});
+PixelBox reach(const PixelBox& clip, Vec2 sourceSize, const Transform& placement) {
+    if (!isDrawable(placement)) return {};
+    const Rect covered = placement.bounds(sourceSize);
     // Filtering spreads the edges by up to a pixel.
-    const PixelBox box = clip.within({covered.min - Vec2{1, 1}, covered.max + Vec2{1, 1}});
-    if (box.left >= box.right || box.top >= box.bottom) return;
+    return clip.within({covered.min - Vec2{1, 1}, covered.max + Vec2{1, 1}});
+}
+
+void drawBitmap(Bitmap& target, const PixelBox& clip, const Bitmap& source, const Transform& placement,
+                std::uint8_t opacity, Reveal reveal, const PixelBox& part) {
+    const PixelBox box =
+        reach(clip, {static_cast<double>(source.width()), static_cast<double>(source.height())}, placement);
+    const PixelBox drawn = box.overlap(part);
+    if (drawn.isEmpty()) return;
 
     const Vec2 corner{std::round(placement.origin.x), std::round(placement.origin.y)};
     const bool upright = placement.xAxis.y == 0 && placement.yAxis.x == 0 && reveal.fraction >= 1;
     const bool aligned = placement.xAxis == Vec2{1, 0} && placement.yAxis == Vec2{0, 1} && placement.origin == corner;
     if (upright && aligned) {
-        copyAligned(target, box, source, static_cast<int>(corner.x), static_cast<int>(corner.y), toWeight(opacity));
+        copyAligned(target, drawn, source, static_cast<int>(corner.x), static_cast<int>(corner.y), toWeight(opacity));
     } else if (upright) {
-        drawUpright(target, box, source, placement.inverse(), toWeight(opacity));
+        drawUpright(target, drawn, source, placement.inverse(), toWeight(opacity));
     } else {
-        drawFiltered(target, box, source, placement.inverse(), toWeight(opacity), reveal);
+        drawFiltered(target, box, drawn, source, placement.inverse(), toWeight(opacity), reveal);
     }
 }
 
