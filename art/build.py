@@ -14,6 +14,8 @@ from concurrent.futures import ThreadPoolExecutor
 from fnmatch import fnmatch
 from pathlib import Path
 
+import sound
+
 ART = Path(__file__).resolve().parent
 ASSETS = ART.parent / "assets"
 
@@ -32,6 +34,8 @@ def make(name, maker):
             subprocess.run(["optipng", "-quiet", "-force", "-nx", "-f0", "-zc9", "-zm8", "-zs0", target], check=True)
         case ".mp3":
             subprocess.run(["lame", "--quiet", "-V", "4", "-", target], input=content, check=True)
+            if name in sound.LOOPS and (faults := sound.seam_faults(target, content)):
+                sys.exit(f"assets/{name} does not loop seamlessly: " + "; ".join(faults))
         case _:
             target.write_bytes(content)
 

@@ -7,7 +7,7 @@ declare -A groups=(
             libchipmunk-dev libpugixml-dev libcli11-dev nlohmann-json3-dev fonts-quicksand"
     [test]="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev python3 xvfb xauth xdotool openbox"
     [lint]="git clang-format clang-tidy"
-    [art]="python3 librsvg2-bin optipng lame fonts-quicksand"
+    [art]="python3 librsvg2-bin optipng lame mpg123 fonts-quicksand"
 )
 
 missing=()

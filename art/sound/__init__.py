@@ -1,6 +1,10 @@
 """The music and the effects, synthesised from nothing."""
 
 from . import effects, music
+from .seam import seam_faults
+
+# The game plays these over and over, so the build checks that each turns without a seam.
+LOOPS = {"BGMusic.mp3"}
 
 
 def assets():

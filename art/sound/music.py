@@ -52,8 +52,9 @@ MIDDLE = [
 ]
 CLOSE = [("G", "B4:1 D5:1 G5:1"), ("Asus", "E5:2 A4:1"), ("A", "F#5:1.5 E5:1.5")]
 BARS = OPENING + QUESTION + OPENING + ANSWER + MIDDLE + OPENING + CLOSE
-# The last chord rings out into silence, in which the loop turns unheard.
-LAST_CHORD, LAST_MELODY, LAST_BARS = "D", "D5:3", 2
+# The way home ends on the home chord, but the harp goes on as in any other bar and the chord still rings as the tune
+# starts again, so that the loop never pauses to turn.
+LAST_CHORD, LAST_MELODY = "D", "D5:3"
 
 HARP_FIGURE = (0, 1, 2, 3, 2, 1)
 
@@ -70,24 +71,24 @@ def _play_melody(track: Track, at: float, melody: str, with_chimes: bool):
         at += seconds
 
 
-def _play_chord(track: Track, at: float, chord: str, figure, spacing: float, touch: random.Random):
+def _play_chord(track: Track, at: float, chord: str, touch: random.Random):
     root, *strings = CHORDS[chord].split()
     track.add(at, bass(root, BAR), 0.3)
     for note, pan in zip(strings[1:3], (-0.7, 0.7)):
         track.add(at, drone(note, BAR * 1.25), 0.07, pan)
-    for step, string in enumerate(figure):
+    for step, string in enumerate(HARP_FIGURE):
         # A hand is never quite even.
         late, force = touch.uniform(0, 0.012), touch.uniform(0.85, 1) * (0.8 if step % 2 else 1)
-        track.add(at + step * spacing + late, harp(strings[string]), 0.42 * force, pan=-0.5 + 0.15 * string)
+        track.add(at + step * BEAT / 2 + late, harp(strings[string]), 0.42 * force, pan=-0.5 + 0.15 * string)
 
 
 def loop() -> bytes:
-    track, touch = Track((len(BARS) + LAST_BARS) * BAR), random.Random(1)
+    track, touch = Track((len(BARS) + 1) * BAR, loops=True), random.Random(1)
     for number, bar in enumerate(BARS):
         chord, melody = bar
-        _play_chord(track, number * BAR, chord, HARP_FIGURE, BEAT / 2, touch)
+        _play_chord(track, number * BAR, chord, touch)
         _play_melody(track, number * BAR, melody, with_chimes=bar in MIDDLE)
     end = len(BARS) * BAR
-    _play_chord(track, end, LAST_CHORD, range(4), 0.09, touch)
+    _play_chord(track, end, LAST_CHORD, touch)
     _play_melody(track, end, LAST_MELODY, with_chimes=True)
     return track.wav(LOUDNESS, wet=0.55)

@@ -12,6 +12,8 @@ from .instruments import RATE
 ECHO_DELAYS = ((1327, 1559, 1787, 1999, 2243, 2503), (1361, 1523, 1823, 2029, 2207, 2543))
 SMEAR_DELAYS = (557, 223)
 REVERB_SECONDS = 1.6
+# By then the echoes have died by 180 dB, far below the quietest step of 16-bit samples.
+LEAD_IN_SECONDS = 3 * REVERB_SECONDS
 
 LOUDNESS_WINDOW = RATE // 10
 # Leaves room for the MP3's overshoot, and for an effect on top of the music.
@@ -55,24 +57,39 @@ def _limited(sample: float) -> float:
 
 
 class Track:
-    def __init__(self, seconds: float):
+    def __init__(self, seconds: float, loops=False):
+        """A track that loops has no end: whatever sounds past it, a note or an echo, goes on at its start."""
         self.length = round(seconds * RATE)
+        self.loops = loops
         self.channels = ([0.0] * self.length, [0.0] * self.length)
 
     def add(self, at: float, samples: list[float], gain=1.0, pan=0.0):
         """`pan` runs from -1, left, to 1, right."""
         start, angle = round(at * RATE), (pan + 1) * math.pi / 4
-        span = slice(start, start + len(samples))
+        pieces = [(start, samples)]
+        if self.loops and start + len(samples) > self.length:
+            inside = self.length - start
+            pieces = [(start, samples[:inside]), (0, samples[inside:])]
         for channel, share in zip(self.channels, (math.cos(angle), math.sin(angle))):
-            channel[span] = [old + gain * share * new for old, new in zip(channel[span], samples)]
+            for begin, piece in pieces:
+                span = slice(begin, begin + len(piece))
+                channel[span] = [old + gain * share * new for old, new in zip(channel[span], piece)]
+
+    def _in_room(self, samples: list[float], delays, wet: float) -> list[float]:
+        if not self.loops:
+            return _in_room(samples, delays, wet)
+        # As a loop starts again the room still rings with its end: play the end first, and then keep only the loop.
+        lead = min(self.length, round(LEAD_IN_SECONDS * RATE))
+        return _in_room(samples[-lead:] + samples, delays, wet)[lead:]
 
     def wav(self, loudness: float, wet: float) -> bytes:
         """`loudness` is that of the loudest tenth of a second, in dB below full scale."""
-        left, right = (_in_room(channel, delays, wet) for channel, delays in zip(self.channels, ECHO_DELAYS))
+        left, right = (self._in_room(channel, delays, wet) for channel, delays in zip(self.channels, ECHO_DELAYS))
         gain = 10 ** (loudness / 20) / _loudest_moment(left, right)
-        fade_out = min(RATE, self.length // 4)
+        # A loop never ends, so it never fades out.
+        end, fade_out = math.inf if self.loops else self.length - 1, min(RATE, self.length // 4)
         samples = [
-            round(32767 * _limited(gain * sample) * min(1, (self.length - 1 - index) / fade_out))
+            round(32767 * _limited(gain * sample) * min(1, (end - index) / fade_out))
             for index, frame in enumerate(zip(left, right))
             for sample in frame
         ]
