@@ -32,15 +32,18 @@ void DesktopGame::run() {
 
         std::this_thread::sleep_until(pacer.nextFrame());
         while (SDL_PollEvent(&event) != 0) handle(event);
-        for (int frames = pacer.takeDueFrames(FramePacer::Clock::now()); frames > 0; --frames) session.runFrame();
-        session.draw(canvas);
-        window.show(canvas.pixels());
+        const int frames = pacer.takeDueFrames(FramePacer::Clock::now());
+        for (int frame = 0; frame < frames; ++frame) session.runFrame();
+        // Without a new frame the window may still want its picture again.
+        if (frames > 0) session.draw(canvas);
+        window.show(canvas.pixels(), frames > 0 ? canvas.changed() : std::span<const PixelBox>{});
     }
 }
 
 void DesktopGame::handle(const SDL_Event& event) {
     if (isTouchpadPress(event)) return;
     for (const InputEvent& translated : input.translate(event, window.size())) session.send(translated);
+    window.handle(event);
     if (event.type == SDL_QUIT) session.engine.quit();
     if (event.type != SDL_WINDOWEVENT) return;
 

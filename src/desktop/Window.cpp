@@ -33,6 +33,13 @@ Vec2 firstWindowSize() {
     return designSize * std::min(display.w / designSize.x, (display.h - titleBar) / designSize.y);
 }
 
+/// Whether the window's own pixels are laid out as the frame's.
+bool hasFramePixels(const SDL_Surface* surface) {
+    if (!surface) return false;
+    const Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 void requestFormat(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
@@ -72,9 +79,10 @@ void Window::open(const std::string& title, const SurfaceFormat& format) {
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     require(isOpen(), "open a window");
 
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, hasGraphicsCard() ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    require(renderer != nullptr, "draw in the window");
+    if (hasGraphicsCard()) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer && !hasFramePixels(SDL_GetWindowSurface(window.get())))
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    require(renderer || SDL_GetWindowSurface(window.get()), "draw in the window");
 }
 
 Vec2 Window::size() const {
@@ -89,15 +97,66 @@ void Window::setIcon(const std::filesystem::path& file) {
     if (icon) SDL_SetWindowIcon(window.get(), icon.get());
 }
 
-void Window::show(const Bitmap& frame) {
+void Window::handle(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: isStale = true; return;
+    default: return;
+    }
+}
+
+void Window::show(const Bitmap& frame, std::span<const PixelBox> changed) {
+    if (changed.empty() && !isStale) return;
+    if (renderer) {
+        showRendered(frame, changed);
+    } else if (SDL_Surface* const surface = SDL_GetWindowSurface(window.get()); hasFramePixels(surface)) {
+        showInSurface(*surface, frame, changed);
+    } else {
+        // The window's pixels are gone or have changed their form: from now on, through a renderer.
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        require(renderer != nullptr, "draw in the window");
+        showRendered(frame, {});
+    }
+}
+
+void Window::showRendered(const Bitmap& frame, std::span<const PixelBox> changed) {
+    constexpr int pixelBytes = sizeof(Pixel);
     if (!texture) {
         texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                         frame.width(), frame.height()));
         require(texture != nullptr, "draw in the window");
+        isStale = true;
     }
-    SDL_UpdateTexture(texture.get(), nullptr, frame.row(0), frame.width() * static_cast<int>(sizeof(Pixel)));
+    if (isStale) {
+        SDL_UpdateTexture(texture.get(), nullptr, frame.row(0), frame.width() * pixelBytes);
+    } else {
+        for (const PixelBox& box : changed) {
+            const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+            SDL_UpdateTexture(texture.get(), &rect, frame.row(box.top) + box.left, frame.width() * pixelBytes);
+        }
+    }
+    isStale = false;
+    // A renderer's buffers may be swapped, so the whole picture is always sent.
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
+}
+
+void Window::showInSurface(SDL_Surface& surface, const Bitmap& frame, std::span<const PixelBox> changed) {
+    if (isStale) inSurface.forget();
+    isStale = false;
+    const bool mustLock = SDL_MUSTLOCK(&surface);
+    if (mustLock) SDL_LockSurface(&surface);
+    const std::vector<PixelBox> boxes = inSurface.update(
+        {static_cast<std::uint32_t*>(surface.pixels), surface.w, surface.h, surface.pitch}, frame, changed);
+    if (mustLock) SDL_UnlockSurface(&surface);
+
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& box : boxes) rects.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 } // namespace brackenfold

@@ -1,7 +1,9 @@
 #include "desktop/drawing/SoftwareCanvas.h"
+#include "desktop/drawing/StretchedFrame.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <random>
 
 namespace brackenfold {
 namespace {
@@ -125,6 +127,59 @@ TEST_F(EveryFrame, ThroughTheShopAndTheSkipPopupPushedOverALevelAndAnAdCard) {
     tap("Skip_SkipBtn2");
     waitUntilReady("Level_Complete");
     step(60);
+}
+
+/// A window's pixels, kept by the test.
+struct FakeWindow {
+    FakeWindow(int width, int height)
+        : pixels(static_cast<std::size_t>(width * height)), width(width), height(height) {}
+
+    std::vector<std::uint32_t> pixels;
+    int width;
+    int height;
+
+    PixelRows rows() { return {pixels.data(), width, height, width * 4}; }
+};
+
+TEST(StretchedFrame, PutsOnlyTheChangedPartsWhereAFullStretchWouldAndAllAfterAResize) {
+    std::minstd_rand random(7);
+    Bitmap frame(1024, 768);
+    const auto scribble = [&](const PixelBox& box) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) frame.row(y)[x] = 0xFF000000U | (random() & 0xFFFFFFU);
+        }
+    };
+    scribble({0, 0, 1024, 768});
+
+    StretchedFrame shown;
+    // Resized, restored, and stretched both ways, a little and a lot.
+    for (const auto& [width, height] :
+         {std::pair{1024, 768}, {1280, 900}, {1024, 768}, {700, 500}, {2048, 1536}, {1023, 769}}) {
+        FakeWindow window(width, height);
+        EXPECT_THAT(shown.update(window.rows(), frame, {}), ElementsAre(PixelBox{0, 0, width, height}));
+        for (int round = 0; round < 8; ++round) {
+            std::vector<PixelBox> changed;
+            for (int box = 0; box < 3; ++box) {
+                const int left = static_cast<int>(random() % 1000);
+                const int top = static_cast<int>(random() % 740);
+                changed.push_back(
+                    {left, top, left + 1 + static_cast<int>(random() % 24), top + 1 + static_cast<int>(random() % 28)});
+                scribble(changed.back());
+            }
+            // Where the window has its own pixels, the changes reach just as far.
+            const std::vector<PixelBox> sent = shown.update(window.rows(), frame, changed);
+            if (width == 1024 && height == 768) {
+                EXPECT_EQ(sent, changed);
+            }
+
+            FakeWindow whole(width, height);
+            StretchedFrame().update(whole.rows(), frame, {});
+            ASSERT_EQ(window.pixels, whole.pixels) << width << " x " << height << ", round " << round;
+        }
+        // A window that lost its pixels is given all of them.
+        shown.forget();
+        EXPECT_THAT(shown.update(window.rows(), frame, {}), SizeIs(1));
+    }
 }
 
 } // namespace
