@@ -1,6 +1,8 @@
 // Each benchmark runs once over many levels or screens, and reports its figures as counters.
 
 #include "bench/firstPicture.h"
+#include "bench/presentingAlone.h"
+#include "desktop/Window.h"
 #include "desktop/drawing/Bitmap.h"
 #include "fairness/Attempt.h"
 #include "level/registry.h"
@@ -9,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <set>
 
 namespace brackenfold {
 namespace {
@@ -80,6 +83,52 @@ void frameWithDrawing(benchmark::UserCounters& figures) {
     }
 }
 
+/// Each screen's processor time for a frame shown in a window, against presenting a whole frame alone, in the same
+/// run and by turns, since the machine's speed drifts.
+void frameInAWindow(benchmark::UserCounters& figures) {
+    constexpr int frames = 120;
+    Driver driver;
+    Window window;
+    window.open("Brackenfold", {});
+    PresentingAlone alone(driver.engine.canvasSize());
+
+    const auto processorForAFrame = [&](const std::function<void()>& frame) {
+        const double start = processorSeconds();
+        for (int count = 0; count < frames; ++count) {
+            SDL_PumpEvents();
+            frame();
+        }
+        return (processorSeconds() - start) / frames;
+    };
+    const auto playing = [&] {
+        driver.step();
+        const Bitmap& frame = driver.draw();
+        window.show(frame, driver.changes());
+    };
+    const auto presenting = [&] { alone.present(driver.draw()); };
+
+    std::vector<double> presentingTimes;
+    for (const std::string& name : Driver::screenNames()) {
+        const bool isLevel = name.starts_with("Level_") && name != "Level_Complete";
+        if (isLevel && !std::set<std::string>{"Level_1", "Level_17", "Level_30", "Level_43", "Level_50"}.contains(name))
+            continue;
+        driver.open(name);
+        // Past the lockout and the opening animations.
+        processorForAFrame(playing);
+        std::vector<double> playingTimes;
+        for (int round = 0; round < 3; ++round) {
+            playingTimes.push_back(processorForAFrame(playing));
+            presentingTimes.push_back(processorForAFrame(presenting));
+        }
+        const double ratio =
+            median(playingTimes) / median(std::vector(presentingTimes.end() - 3, presentingTimes.end()));
+        figures[name] = ratio;
+        auto& worst = figures[isLevel ? "worst_level" : "worst_other_screen"];
+        worst = std::max(worst.value, ratio);
+    }
+    figures["presenting_alone_us"] = 1e6 * median(presentingTimes);
+}
+
 void startingALevel(benchmark::UserCounters& figures) {
     Driver driver;
     // Where a player comes from.
@@ -131,6 +180,7 @@ template <void (*measure)(benchmark::UserCounters&)> void once(benchmark::State&
 MEASURE(memoryAfterAllLevels);
 MEASURE(frameWithoutDrawing);
 MEASURE(frameWithDrawing);
+MEASURE(frameInAWindow);
 MEASURE(startingALevel);
 MEASURE(costAfterTenMinutes);
 MEASURE(firstPictureInAWindow);

@@ -52,8 +52,20 @@ Pixel sampleRow(const Bitmap& source, Fixed u, int y) {
 }
 
 Pixel sample(const Bitmap& source, Fixed u, Fixed v) {
-    const Pixel upper = sampleRow(source, u, wholePart(v));
-    return fractionPart(v) == 0 ? upper : mix(upper, sampleRow(source, u, wholePart(v) + 1), fractionPart(v));
+    const int x = wholePart(u);
+    const int y = wholePart(v);
+    if (x >= 0 && x < source.width() - 1 && y >= 0 && y < source.height() - 1) {
+        // Well inside, which is where most samples are, no neighbour needs a check.
+        const Pixel* const upper = source.row(y) + x;
+        const Pixel above = upper[0] == upper[1] ? upper[0] : mix(upper[0], upper[1], fractionPart(u));
+        if (fractionPart(v) == 0) return above;
+        const Pixel* const lower = upper + source.width();
+        const Pixel below = lower[0] == lower[1] ? lower[0] : mix(lower[0], lower[1], fractionPart(u));
+        // Mixing a colour with itself gives it back, and clear corners of a picture are common.
+        return above == below ? above : mix(above, below, fractionPart(v));
+    }
+    const Pixel upper = sampleRow(source, u, y);
+    return fractionPart(v) == 0 ? upper : mix(upper, sampleRow(source, u, y + 1), fractionPart(v));
 }
 
 bool isRevealed(const Bitmap& source, Reveal reveal, Fixed u, Fixed v) {
@@ -64,6 +76,24 @@ bool isRevealed(const Bitmap& source, Reveal reveal, Fixed u, Fixed v) {
     return (turn < 0 ? turn + 1 : turn) < reveal.fraction;
 }
 
+/// The steps from 0 up to `count` at which `start` plus so many times `step` lies from `low` up to `high`.
+std::pair<int, int> stepsWithin(Fixed start, Fixed step, Fixed low, Fixed high, int count) {
+    const auto ceilingOf = [](Fixed above, Fixed by) { return (above + by - 1) / by; };
+    Fixed first = 0;
+    Fixed end = count;
+    if (step == 0) {
+        if (start < low || start >= high) end = 0;
+    } else if (step > 0) {
+        if (start < low) first = ceilingOf(low - start, step);
+        end = start >= high ? 0 : ceilingOf(high - start, step);
+    } else {
+        if (start >= high) first = ceilingOf(start - high + 1, -step);
+        end = start < low ? 0 : (start - low) / -step + 1;
+    }
+    first = std::clamp<Fixed>(first, 0, count);
+    return {static_cast<int>(first), static_cast<int>(std::clamp<Fixed>(end, first, count))};
+}
+
 /// `box` is all that the source covers, and only `drawn` within it changes. Each row is stepped from the box's left
 /// edge, so that a pixel comes out the same whatever part of the box is drawn.
 void drawFiltered(Bitmap& target, const PixelBox& box, const PixelBox& drawn, const Bitmap& source,
@@ -72,20 +102,32 @@ void drawFiltered(Bitmap& target, const PixelBox& box, const PixelBox& drawn, co
     const Fixed stepV = toFixed(toSource.xAxis.y);
     const int count = drawn.right - drawn.left;
     const int skipped = drawn.left - box.left;
-    std::vector<Pixel> line(static_cast<std::size_t>(count));
+    // Outside these a sample has no neighbour in the source, and is clear.
+    const Fixed lowest = toFixed(-1);
+    const Fixed widest = toFixed(source.width());
+    const Fixed highest = toFixed(source.height());
 
     for (int y = drawn.top; y < drawn.bottom; ++y) {
         // Pixels are sampled at their middles.
         const Vec2 start = toSource.point({box.left + 0.5, y + 0.5}) - Vec2{0.5, 0.5};
-        Fixed u = toFixed(start.x) + skipped * stepU;
-        Fixed v = toFixed(start.y) + skipped * stepV;
+        const Fixed firstU = toFixed(start.x) + skipped * stepU;
+        const Fixed firstV = toFixed(start.y) + skipped * stepV;
+        const auto [acrossBegin, acrossEnd] = stepsWithin(firstU, stepU, lowest, widest, count);
+        const auto [downBegin, downEnd] = stepsWithin(firstV, stepV, lowest, highest, count);
 
-        for (Pixel& pixel : line) {
-            pixel = reveal.fraction >= 1 || isRevealed(source, reveal, u, v) ? sample(source, u, v) : 0;
-            u += stepU;
-            v += stepV;
+        Pixel* const row = target.row(y) + drawn.left;
+        for (int step = std::max(acrossBegin, downBegin); step < std::min(acrossEnd, downEnd); ++step) {
+            const Fixed u = firstU + step * stepU;
+            const Fixed v = firstV + step * stepV;
+            if (reveal.fraction < 1 && !isRevealed(source, reveal, u, v)) continue;
+            // A clear sample would leave the pixel as it is.
+            const Pixel colour = sample(source, u, v);
+            if (weight == fullWeight && alphaOf(colour) == opaque) {
+                row[step] = colour;
+            } else if (colour != 0) {
+                row[step] = over(weight == fullWeight ? colour : faded(colour, weight), row[step]);
+            }
         }
-        blendRow(target.row(y) + drawn.left, line.data(), count, weight);
     }
 }
 
