@@ -155,6 +155,7 @@ void Window::showInSurface(SDL_Surface& surface, const Bitmap& frame, std::span<
     if (mustLock) SDL_UnlockSurface(&surface);
 
     std::vector<SDL_Rect> rects;
+    rects.reserve(boxes.size());
     for (const PixelBox& box : boxes) rects.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
 }

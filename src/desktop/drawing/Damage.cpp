@@ -13,9 +13,9 @@ void Damage::add(const PixelBox& box) {
     if (inFrame.isEmpty()) return;
     for (int row = inFrame.top / tileSize; row <= (inFrame.bottom - 1) / tileSize; ++row) {
         for (int column = inFrame.left / tileSize; column <= (inFrame.right - 1) / tileSize; ++column) {
-            std::uint8_t& tile = tiles[static_cast<std::size_t>(row * columns + column)];
-            marked += 1 - tile;
-            tile = 1;
+            std::uint8_t& marking = tiles[index(row, column)];
+            marked += 1 - marking;
+            marking = 1;
         }
     }
 }
@@ -28,12 +28,12 @@ std::vector<PixelBox> Damage::boxes() const {
     for (int row = 0; row <= rows; ++row) {
         next.clear();
         for (int column = 0; row < rows && column < columns;) {
-            if (!tiles[static_cast<std::size_t>(row * columns + column)]) {
+            if (!tiles[index(row, column)]) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column < columns && tiles[static_cast<std::size_t>(row * columns + column)]) ++column;
+            while (column < columns && tiles[index(row, column)]) ++column;
             const int left = first * tileSize;
             const int right = std::min(column * tileSize, width);
             const auto above =

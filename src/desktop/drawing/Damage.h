@@ -21,6 +21,10 @@ public:
     void clear();
 
 private:
+    std::size_t index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    }
+
     /// Small enough that a moving sprite costs little more than itself.
     static constexpr int tileSize = 8;
 

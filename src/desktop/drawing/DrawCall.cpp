@@ -16,7 +16,7 @@ std::size_t mixIn(std::size_t seed, std::size_t value) {
 
 std::size_t hashOf(const DrawCall& call) {
     const auto bits = [](double value) { return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(value)); };
-    std::size_t hash = static_cast<std::size_t>(call.kind);
+    auto hash = static_cast<std::size_t>(call.kind);
     hash = mixIn(hash, std::hash<const void*>()(call.picture));
     hash = mixIn(hash, std::hash<std::string>()(call.text));
     for (const double value : {call.placement.xAxis.x, call.placement.xAxis.y, call.placement.yAxis.x,
@@ -65,12 +65,10 @@ void markChanges(const std::vector<DrawCall>& before, const std::vector<DrawCall
         if (hashesBefore[old] == hashesAfter[now] && before[old] == after[now]) {
             --aheadBefore[hashesBefore[old++]];
             --aheadAfter[hashesAfter[now++]];
-        } else if (aheadAfter[hashesBefore[old]] == 0) {
-            dropOld(); // gone or changed
-        } else if (aheadBefore[hashesAfter[now]] == 0) {
+        } else if (aheadAfter[hashesBefore[old]] > 0 && aheadBefore[hashesAfter[now]] == 0) {
             dropNew(); // new or changed
         } else {
-            dropOld(); // both lists have it further on, so the order has changed
+            dropOld(); // gone or changed, or both lists have it further on and so the order has changed
         }
     }
     while (old < before.size()) dropOld();
