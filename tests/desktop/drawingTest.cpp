@@ -85,8 +85,8 @@ TEST_P(EveryFrameOfALevel, EqualsAFullRedraw) {
     EXPECT_LT(painted, 50);
 }
 
-// Lasers, spinners, falling lines and hurdles, water and tiles, springs, portals and gravity.
-INSTANTIATE_TEST_SUITE_P(Busy, EveryFrameOfALevel, Values(17, 26, 30, 34, 41, 43, 50));
+// Lasers, spinners, falling lines and hurdles, water and tiles, springs, portals and gravity, and drawn outlines.
+INSTANTIATE_TEST_SUITE_P(Busy, EveryFrameOfALevel, Values(15, 17, 26, 30, 34, 41, 43, 50));
 
 TEST_F(EveryFrame, FromTheSplashThroughTheLevelSelectsGlideToAWinAndOn) {
     waitUntilReady("MainScreen");

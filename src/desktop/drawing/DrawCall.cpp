@@ -19,8 +19,9 @@ std::size_t hashOf(const DrawCall& call) {
     auto hash = static_cast<std::size_t>(call.kind);
     hash = mixIn(hash, std::hash<const void*>()(call.picture));
     hash = mixIn(hash, std::hash<std::string>()(call.text));
-    for (const double value : {call.placement.xAxis.x, call.placement.xAxis.y, call.placement.yAxis.x,
-                               call.placement.yAxis.y, call.placement.origin.x, call.placement.origin.y}) {
+    for (const double value :
+         {call.placement.xAxis.x, call.placement.xAxis.y, call.placement.yAxis.x, call.placement.yAxis.y,
+          call.placement.origin.x, call.placement.origin.y, call.from.x, call.from.y, call.to.x, call.to.y}) {
         hash = mixIn(hash, bits(value));
     }
     hash = mixIn(hash, call.opacity);
@@ -35,24 +36,36 @@ bool DrawCall::operator==(const DrawCall& other) const {
         return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
     };
     return kind == other.kind && picture == other.picture && opacity == other.opacity && colour == other.colour &&
-           box == other.box && reveal == other.reveal && placed(placement, other.placement) && text == other.text &&
-           style == other.style;
+           box == other.box && reveal == other.reveal && placed(placement, other.placement) && from == other.from &&
+           to == other.to && text == other.text && style == other.style;
 }
 
 void markChanges(const std::vector<DrawCall>& before, const std::vector<DrawCall>& after, Damage& damage) {
+    // Most of a frame is drawn as it was in the one before: only what lies between the common start and end needs
+    // pairing up.
+    std::size_t start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
+    std::size_t endBefore = before.size();
+    std::size_t endAfter = after.size();
+    while (endBefore > start && endAfter > start && before[endBefore - 1] == after[endAfter - 1]) {
+        --endBefore;
+        --endAfter;
+    }
+
     // The calls of each list that the other one has not yet been walked past, by hash. A collision only costs
     // a little painting, as calls are paired by equality.
     std::unordered_map<std::size_t, int> aheadBefore;
     std::unordered_map<std::size_t, int> aheadAfter;
-    std::vector<std::size_t> hashesBefore;
-    std::vector<std::size_t> hashesAfter;
-    for (const DrawCall& call : before) ++aheadBefore[hashesBefore.emplace_back(hashOf(call))];
-    for (const DrawCall& call : after) ++aheadAfter[hashesAfter.emplace_back(hashOf(call))];
+    std::vector<std::size_t> hashesBefore(before.size());
+    std::vector<std::size_t> hashesAfter(after.size());
+    for (std::size_t index = start; index < endBefore; ++index)
+        ++aheadBefore[hashesBefore[index] = hashOf(before[index])];
+    for (std::size_t index = start; index < endAfter; ++index) ++aheadAfter[hashesAfter[index] = hashOf(after[index])];
 
     // Pairs of equal calls, taken in the order of both lists, leave their pixels as they are: a pixel that no other
     // call reaches sees the same calls in the same order. Everything else is painted again.
-    std::size_t old = 0;
-    std::size_t now = 0;
+    std::size_t old = start;
+    std::size_t now = start;
     const auto dropOld = [&] {
         --aheadBefore[hashesBefore[old]];
         damage.add(before[old++].reach);
@@ -61,7 +74,7 @@ void markChanges(const std::vector<DrawCall>& before, const std::vector<DrawCall
         --aheadAfter[hashesAfter[now]];
         damage.add(after[now++].reach);
     };
-    while (old < before.size() && now < after.size()) {
+    while (old < endBefore && now < endAfter) {
         if (hashesBefore[old] == hashesAfter[now] && before[old] == after[now]) {
             --aheadBefore[hashesBefore[old++]];
             --aheadAfter[hashesAfter[now++]];
@@ -71,8 +84,8 @@ void markChanges(const std::vector<DrawCall>& before, const std::vector<DrawCall
             dropOld(); // gone or changed, or both lists have it further on and so the order has changed
         }
     }
-    while (old < before.size()) dropOld();
-    while (now < after.size()) dropNew();
+    while (old < endBefore) dropOld();
+    while (now < endAfter) dropNew();
 }
 
 } // namespace brackenfold

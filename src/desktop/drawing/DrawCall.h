@@ -10,7 +10,7 @@ namespace brackenfold {
 /// One thing drawn in a frame, kept so that the next frame can tell what has changed. Two calls that are equal paint
 /// the same pixels over the same pixels.
 struct DrawCall {
-    enum class Kind : std::uint8_t { picture, text, fill };
+    enum class Kind : std::uint8_t { picture, text, fill, line };
 
     Kind kind = Kind::fill;
     /// For a picture.
@@ -22,9 +22,12 @@ struct DrawCall {
     Transform placement;
     std::uint8_t opacity = opaque;
     Reveal reveal;
-    /// For a fill; premultiplied.
+    /// For a line, in canvas points.
+    Vec2 from;
+    Vec2 to;
+    /// For a fill or a line; premultiplied.
     Pixel colour = 0;
-    /// A fill's box, or the clip of a picture or text.
+    /// A fill's box, or the clip of anything else.
     PixelBox box;
     /// All the pixels that the call may change. Not compared: it follows from the rest.
     PixelBox reach;

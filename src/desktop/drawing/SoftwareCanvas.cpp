@@ -54,6 +54,7 @@ void SoftwareCanvas::paint(const DrawCall& call, const PixelBox& part) {
         return drawBitmap(frame, call.box, texts.pixelsOf(call.text, call.style), call.placement, call.opacity, {},
                           part);
     case DrawCall::Kind::fill: return fillBox(frame, call.box, call.colour, part);
+    case DrawCall::Kind::line: return paintLine(call, part);
     }
 }
 
@@ -103,14 +104,24 @@ void SoftwareCanvas::drawText(const std::string& text, const TextStyle& style, c
 }
 
 void SoftwareCanvas::drawLine(Vec2 from, Vec2 to, Colour colour, std::uint8_t opacity) {
+    // Its dots lie on the whole points from the lower left of one end to the upper right of the other.
+    const Vec2 low{std::floor(std::min(from.x, to.x)), std::floor(std::min(from.y, to.y))};
+    const Vec2 high{std::floor(std::max(from.x, to.x)) + 1, std::floor(std::max(from.y, to.y)) + 1};
+    DrawCall& call = list(DrawCall::Kind::line, {}, clip.within(toPixels({low, high})));
+    call.from = from;
+    call.to = to;
+    call.colour = faded(toPixel(colour), toWeight(opacity));
+}
+
+void SoftwareCanvas::paintLine(const DrawCall& line, const PixelBox& part) {
     // Longer than the canvas's diagonal: a line this long belongs to something that has left play.
     constexpr double longest = 4096;
-    const Vec2 span = to - from;
+    const Vec2 span = line.to - line.from;
     const double steps = std::ceil(std::min(std::max(std::abs(span.x), std::abs(span.y)), longest));
     for (int step = 0; step < steps; ++step) {
-        const Vec2 point = lerp(from, to, step / steps);
+        const Vec2 point = lerp(line.from, line.to, step / steps);
         const Vec2 corner{std::floor(point.x), std::floor(point.y)};
-        fill({corner, corner + Vec2{1, 1}}, colour, opacity);
+        fillBox(frame, line.box.within(toPixels({corner, corner + Vec2{1, 1}})), line.colour, part);
     }
 }
 

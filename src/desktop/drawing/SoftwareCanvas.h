@@ -44,6 +44,7 @@ private:
     DrawCall& list(DrawCall::Kind kind, const Transform& placement, const PixelBox& reach);
     void paint(const PixelBox& part);
     void paint(const DrawCall& call, const PixelBox& part);
+    void paintLine(const DrawCall& line, const PixelBox& part);
 
     PictureCache pictures;
     TextCache texts;

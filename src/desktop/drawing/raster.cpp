@@ -204,6 +204,7 @@ PixelBox PixelBox::within(const Rect& area) const {
 
 void fillBox(Bitmap& target, const PixelBox& box, Pixel colour, const PixelBox& part) {
     const PixelBox drawn = box.overlap(part);
+    if (drawn.isEmpty()) return;
     for (int y = drawn.top; y < drawn.bottom; ++y) {
         Pixel* const row = target.row(y);
         std::transform(row + drawn.left, row + drawn.right, row + drawn.left, [=](Pixel p) { return over(colour, p); });
