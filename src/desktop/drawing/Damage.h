@@ -16,6 +16,8 @@ public:
     void add(const PixelBox& box);
     void addAll() { add({0, 0, width, height}); }
     bool isEmpty() const { return marked == 0; }
+    /// Roughly how much of the frame is marked, from 0 to 1.
+    double share() const { return static_cast<double>(marked) / static_cast<double>(tiles.size()); }
     /// Together they cover all that was added since the last clear, and no pixel twice.
     std::vector<PixelBox> boxes() const;
     void clear();

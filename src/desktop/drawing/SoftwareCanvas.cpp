@@ -10,6 +10,9 @@ namespace {
 /// Between a bitmap's rows, which run down, and the same rectangle with y up. It is its own inverse.
 Transform flipOf(double height) { return {{1, 0}, {0, -1}, {0, height}}; }
 
+/// The share of the frame above which it is painted whole.
+constexpr double mostInParts = 0.5;
+
 Vec2 sizeOf(const Bitmap& bitmap) {
     return {static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
 }
@@ -28,6 +31,8 @@ void SoftwareCanvas::beginFrame() {
 void SoftwareCanvas::finishFrame() {
     markChanges(shown, listed, damage);
     std::swap(shown, listed);
+    // Past this, the boxes would cost more than they save.
+    if (damage.share() > mostInParts) damage.addAll();
     painted = damage.boxes();
     damage.clear();
     for (const PixelBox& part : painted) paint(part);
@@ -84,6 +89,8 @@ DrawCall& SoftwareCanvas::list(DrawCall::Kind kind, const Transform& placement, 
 
 void SoftwareCanvas::drawPicture(const Picture& picture, const Transform& placement, std::uint8_t opacity,
                                  Reveal reveal) {
+    // Keeps what is on show the most recently used in the cache, painted or not.
+    pictures.pixelsOf(picture);
     const Transform inPixels = toPixels(placement, picture.size);
     DrawCall& call = list(DrawCall::Kind::picture, inPixels, reach(clip, picture.size, inPixels));
     call.picture = &picture;
