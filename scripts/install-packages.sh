@@ -5,7 +5,7 @@ set -euo pipefail
 declare -A groups=(
     [play]="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpixman-1-dev
             libchipmunk-dev libpugixml-dev libcli11-dev nlohmann-json3-dev fonts-quicksand"
-    [test]="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev python3 xvfb xauth xdotool openbox"
+    [test]="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev python3 xvfb xauth xdotool openbox imagemagick"
     [bench]="xvfb xdotool openbox imagemagick"
     [lint]="git clang-format clang-tidy"
     [art]="python3 librsvg2-bin optipng lame mpg123 fonts-quicksand"
