@@ -119,12 +119,12 @@ void drawFiltered(Bitmap& target, const PixelBox& box, const PixelBox& drawn, co
         for (int step = std::max(acrossBegin, downBegin); step < std::min(acrossEnd, downEnd); ++step) {
             const Fixed u = firstU + step * stepU;
             const Fixed v = firstV + step * stepV;
-            if (reveal.fraction < 1 && !isRevealed(source, reveal, u, v)) continue;
-            // A clear sample would leave the pixel as it is.
+            // A clear sample would leave the pixel as it is, so it need not be asked whether it is revealed.
             const Pixel colour = sample(source, u, v);
+            if (colour == 0 || (reveal.fraction < 1 && !isRevealed(source, reveal, u, v))) continue;
             if (weight == fullWeight && alphaOf(colour) == opaque) {
                 row[step] = colour;
-            } else if (colour != 0) {
+            } else {
                 row[step] = over(weight == fullWeight ? colour : faded(colour, weight), row[step]);
             }
         }
