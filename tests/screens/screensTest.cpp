@@ -1,4 +1,5 @@
 #include "buildSettings.h"
+#include "level/registry.h"
 #include "support/GameTest.h"
 
 namespace brackenfold {
@@ -34,6 +35,67 @@ TEST_F(Screens, WhereTheBackKeyLeadsAndFromWhen) {
     }
     EXPECT_EQ(afterBackAt("LoadingScreen", 59), stays);
     EXPECT_EQ(saved("FeatherCNT"), 500) << "leaving claims nothing";
+}
+
+TEST_F(Screens, WhereEveryButtonLeads) {
+    relaunchWith(500, levelCount);
+    const struct {
+        const char* screen;
+        const char* button;
+        std::size_t index;
+        std::string next;
+        bool pushed;
+        bool fades;
+    } cases[] = {
+        {"MainScreen", "MS_Setting", 0, "SettingScreen", true, false},
+        {"MainScreen", "MS_ShopBtn", 0, "ShopScreen", true, false},
+        {"MainScreen", "MS_BG", 0, "LevelScreen", false, true},
+        {"LevelScreen", "PA_Back", 0, "MainScreen", false, true},
+        {"LevelScreen", "LS_Plus", 0, "ShopScreen", true, false},
+        {"LevelScreen", "LS_Box", 6, "Level_7", false, false},
+        {"SettingScreen", "PA_Back", 0, "MainScreen", false, true},
+        {"Level_7", "PA_Back", 0, "LevelScreen", false, true},
+        {"Level_7", "PA_Skip", 0, "SkipLevel_Popup", true, false},
+        {"SkipLevel_Popup", "Skip_SkipBtn2", 0, "Level_Complete", false, true},
+        {"Level_Complete", "LF_Home", 0, "LevelScreen", false, true},
+        {"Level_Complete", "LCS_Next", 0, "Level_8", false, false},
+        {"Level_Complete", "LCS_Restart", 0, "Level_7", false, false},
+        {"Level_Complete", "LS_Plus", 0, "ShopScreen", true, false},
+        {"Claim_Popup", "Claim_Btn", 0, "Level_7", false, false},
+        {"LevelFailed", "LF_Home", 0, "LevelScreen", false, true},
+        {"LevelFailed", "LF_Replay", 0, "Level_7", false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.screen) + " " + each.button);
+        game().isSelectedLevel = 7;
+        game().AdsCNT = 0;
+        openReady(each.screen);
+        tap(each.button, each.index);
+        for (int frame = 0; frame < 2 * framesPerSecond && screen() == each.screen; ++frame) step();
+        EXPECT_EQ(screen(), each.next);
+        EXPECT_EQ(driver->engine.scenes.depth(), each.pushed ? 2 : 1);
+        EXPECT_EQ(driver->engine.scenes.isFading(), each.fades);
+    }
+}
+
+TEST_F(Screens, OnlyAFirstCompletionOffersARewardAndOpensTheNextLevel) {
+    const struct {
+        int progress;
+        int won;
+        bool firstTime;
+    } cases[] = {
+        {1, 1, true}, {2, 1, false}, {3, 1, false}, {50, 50, true}, {51, 50, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Message() << "level " << each.won << " won with " << each.progress << " open");
+        relaunchWith(500, each.progress);
+        game().isSelectedLevel = each.won;
+        openReady("Level_Complete");
+        EXPECT_EQ(sprite("LCS_CoinBtn").visible, each.firstTime);
+        EXPECT_EQ(sprite("LCS_VideoBtn").visible, each.firstTime);
+        EXPECT_EQ(sprite("LCS_Next").visible, !each.firstTime);
+        EXPECT_EQ(saved("isSelectedLevel"), std::max(each.progress, each.won + 1));
+    }
 }
 
 TEST_F(Screens, RestartCannotBePressedTwiceAcrossTheEndOfTheLockout) {
