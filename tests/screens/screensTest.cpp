@@ -109,6 +109,26 @@ TEST_F(Screens, RestartCannotBePressedTwiceAcrossTheEndOfTheLockout) {
     waitFor("Level_1");
 }
 
+TEST_F(Screens, AfterAResultButtonTheBackKeyIsNotHeard) {
+    relaunchWith(500, levelCount);
+    for (const auto& [popup, button, next] :
+         {std::tuple{"LevelFailed", "LF_Replay", "Level_7"}, {"Level_Complete", "LCS_Next", "Level_8"}}) {
+        SCOPED_TRACE(button);
+        game().isSelectedLevel = 7;
+        game().AdsCNT = 0;
+        openReady(popup);
+        step(lockout);
+        tap(button);
+        driver->back();
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 200; ++frame) {
+            step();
+            if (seen.empty() || seen.back() != screen()) seen.push_back(screen());
+        }
+        EXPECT_THAT(seen, ElementsAre(popup, next));
+    }
+}
+
 TEST_F(Screens, APopupsEndingLockoutDoesNotEndTheNextLevels) {
     openReady("Level_1");
     level().loseAttempt();
@@ -148,6 +168,25 @@ TEST_F(Screens, OneCompletionPaysOneReward) {
     tap("LCS_CoinBtn");
     waitFor("Claim_Popup");
     EXPECT_EQ(saved("FeatherCNT"), 600);
+}
+
+TEST_F(Screens, EveryThirdResultShowsTheInterstitialButAWinAfterASkipDoesNotCount) {
+    const struct {
+        const char* screen;
+        bool afterASkip;
+        bool interstitial;
+    } results[] = {
+        {"LevelFailed", false, false},   {"Level_Complete", false, false}, {"Level_Complete", true, false},
+        {"Level_Complete", false, true}, {"Level_Complete", true, false},  {"Level_Complete", false, false},
+        {"LevelFailed", false, false},   {"LevelFailed", false, true},
+    };
+    for (std::size_t index = 0; index < std::size(results); ++index) {
+        // As the skip-level popup leaves it.
+        if (results[index].afterASkip) game().isSkip = true;
+        driver->open(results[index].screen);
+        step();
+        EXPECT_EQ(driver->session.ads.card.has_value(), results[index].interstitial) << "result " << index;
+    }
 }
 
 TEST_F(Screens, Level1IsOpenWhateverWasSaved) {
