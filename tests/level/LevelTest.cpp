@@ -32,10 +32,12 @@ TEST_F(Levels, HoldingRunsFromTheEndOfTheLockoutAndAnyLiftStopsDead) {
 }
 
 TEST_F(Levels, AHazardFailsTheLevelOneSecondLater) {
-    for (const auto& [name, sound] :
-         {std::pair{"Level_1", "effect hit1 (2).mp3"}, {"Level_2", "effect blastSound.mp3"}}) {
+    for (const auto& [name, hazard, sound] : {std::tuple{"Level_1", "Level_1_Hardles", "effect hit1 (2).mp3"},
+                                              {"Level_2", "Level_1_Hardles", "effect blastSound.mp3"},
+                                              {"Level_6", "Level_6Hardles", "effect blastSound.mp3"}}) {
+        SCOPED_TRACE(name);
         openReady(name);
-        pinWrenAt(sprite("Level_1_Hardles").position);
+        pinWrenAt(sprite(hazard).position);
         step();
         EXPECT_TRUE(isWrenDead());
         EXPECT_FALSE(wrenSprite().visible);
@@ -46,6 +48,7 @@ TEST_F(Levels, AHazardFailsTheLevelOneSecondLater) {
 
 TEST_F(Levels, TheFirstOutcomeStands) {
     openReady("Level_21");
+    driver->down(anywhere, 1); // a run that reaches the feather
     pinWrenAt(sprite("MS_Featehre").position - Vec2{30, 0});
     step();
     EXPECT_FALSE(sprite("MS_Featehre").visible);
@@ -63,6 +66,38 @@ TEST_F(Levels, TheFirstOutcomeStands) {
     step();
     pinWrenAt({368, 500}); // under the falling lines, which kill by overlap
     EXPECT_EQ(waitFor("Level_Complete"), 60);
+}
+
+TEST_F(Levels, TheFirstOutcomeStandsAlsoForWhatKillsByOverlap) {
+    const struct {
+        const char* level;
+        const char* hazard;
+        int frame;
+        Vec2 offset;
+    } cases[] = {
+        {"Level_40", "Levell21", 70, {}},      // a falling line
+        {"Level_44", "LVL_25", 80, {}},        // a sliding hurdle
+        {"Level_46", "PA_Water", 60, {0, 60}}, // water
+        {"Level_38", "PA_Water", 60, {0, 60}}, // water that hides the wren
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        driver->open(each.level);
+        stepTo(each.frame);
+        pinWrenAt(sprite("MS_Featehre").position - Vec2{30, 0});
+        step();
+        pinWrenAt(sprite(each.hazard).position + each.offset);
+        step();
+        EXPECT_FALSE(isWrenDead());
+        EXPECT_TRUE(wrenSprite().visible);
+        waitFor("Level_Complete");
+
+        driver->open(each.level);
+        stepTo(each.frame);
+        level().loseAttempt();
+        pinWrenAt(sprite(each.hazard).position + each.offset);
+        EXPECT_EQ(waitFor("LevelFailed"), 60) << "a second death would put the popup off";
+    }
 }
 
 TEST_F(Levels, TheButtonsActOnThePressAndWorkEvenAfterADeath) {

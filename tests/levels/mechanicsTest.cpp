@@ -223,6 +223,18 @@ TEST_F(Mechanics, NoTouchCutsASpringsJumpShort) {
     }
 }
 
+TEST_F(Mechanics, ASpringEndsTheRunThatReachedIt) {
+    openReady("Level_35");
+    driver->down(anywhere);
+    wrenSprite().position = sprite("PA_Spring").position + Vec2{-40, 8};
+    for (int frame = 0; frame < 60 && driver->engine.inputEnabled; ++frame) step();
+    ASSERT_FALSE(driver->engine.inputEnabled);
+    driver->up(anywhere); // unheard, as input is off
+    step(2 * framesPerSecond);
+    EXPECT_FALSE(level().character.isRunning());
+    EXPECT_NEAR(wrenSprite().position.x, 222, 1) << "it stands where it was thrown";
+}
+
 TEST_F(Mechanics, ADeathEndsTheJump) {
     openReady("Level_35");
     wrenSprite().position = sprite("PA_Spring").position;

@@ -1,4 +1,5 @@
 #include "buildSettings.h"
+#include "level/registry.h"
 #include "support/GameTest.h"
 
 namespace brackenfold {
@@ -36,6 +37,67 @@ TEST_F(Screens, WhereTheBackKeyLeadsAndFromWhen) {
     EXPECT_EQ(saved("FeatherCNT"), 500) << "leaving claims nothing";
 }
 
+TEST_F(Screens, WhereEveryButtonLeads) {
+    relaunchWith(500, levelCount);
+    const struct {
+        const char* screen;
+        const char* button;
+        std::size_t index;
+        std::string next;
+        bool pushed;
+        bool fades;
+    } cases[] = {
+        {"MainScreen", "MS_Setting", 0, "SettingScreen", true, false},
+        {"MainScreen", "MS_ShopBtn", 0, "ShopScreen", true, false},
+        {"MainScreen", "MS_BG", 0, "LevelScreen", false, true},
+        {"LevelScreen", "PA_Back", 0, "MainScreen", false, true},
+        {"LevelScreen", "LS_Plus", 0, "ShopScreen", true, false},
+        {"LevelScreen", "LS_Box", 6, "Level_7", false, false},
+        {"SettingScreen", "PA_Back", 0, "MainScreen", false, true},
+        {"Level_7", "PA_Back", 0, "LevelScreen", false, true},
+        {"Level_7", "PA_Skip", 0, "SkipLevel_Popup", true, false},
+        {"SkipLevel_Popup", "Skip_SkipBtn2", 0, "Level_Complete", false, true},
+        {"Level_Complete", "LF_Home", 0, "LevelScreen", false, true},
+        {"Level_Complete", "LCS_Next", 0, "Level_8", false, false},
+        {"Level_Complete", "LCS_Restart", 0, "Level_7", false, false},
+        {"Level_Complete", "LS_Plus", 0, "ShopScreen", true, false},
+        {"Claim_Popup", "Claim_Btn", 0, "Level_7", false, false},
+        {"LevelFailed", "LF_Home", 0, "LevelScreen", false, true},
+        {"LevelFailed", "LF_Replay", 0, "Level_7", false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.screen) + " " + each.button);
+        game().isSelectedLevel = 7;
+        game().AdsCNT = 0;
+        openReady(each.screen);
+        tap(each.button, each.index);
+        for (int frame = 0; frame < 2 * framesPerSecond && screen() == each.screen; ++frame) step();
+        EXPECT_EQ(screen(), each.next);
+        EXPECT_EQ(driver->engine.scenes.depth(), each.pushed ? 2 : 1);
+        EXPECT_EQ(driver->engine.scenes.isFading(), each.fades);
+    }
+}
+
+TEST_F(Screens, OnlyAFirstCompletionOffersARewardAndOpensTheNextLevel) {
+    const struct {
+        int progress;
+        int won;
+        bool firstTime;
+    } cases[] = {
+        {1, 1, true}, {2, 1, false}, {3, 1, false}, {50, 50, true}, {51, 50, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Message() << "level " << each.won << " won with " << each.progress << " open");
+        relaunchWith(500, each.progress);
+        game().isSelectedLevel = each.won;
+        openReady("Level_Complete");
+        EXPECT_EQ(sprite("LCS_CoinBtn").visible, each.firstTime);
+        EXPECT_EQ(sprite("LCS_VideoBtn").visible, each.firstTime);
+        EXPECT_EQ(sprite("LCS_Next").visible, !each.firstTime);
+        EXPECT_EQ(saved("isSelectedLevel"), std::max(each.progress, each.won + 1));
+    }
+}
+
 TEST_F(Screens, RestartCannotBePressedTwiceAcrossTheEndOfTheLockout) {
     relaunchWith(500, 9);
     driver->open("Level_1");
@@ -45,6 +107,26 @@ TEST_F(Screens, RestartCannotBePressedTwiceAcrossTheEndOfTheLockout) {
     step(5);
     tap("LCS_Restart");
     waitFor("Level_1");
+}
+
+TEST_F(Screens, AfterAResultButtonTheBackKeyIsNotHeard) {
+    relaunchWith(500, levelCount);
+    for (const auto& [popup, button, next] :
+         {std::tuple{"LevelFailed", "LF_Replay", "Level_7"}, {"Level_Complete", "LCS_Next", "Level_8"}}) {
+        SCOPED_TRACE(button);
+        game().isSelectedLevel = 7;
+        game().AdsCNT = 0;
+        openReady(popup);
+        step(lockout);
+        tap(button);
+        driver->back();
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 200; ++frame) {
+            step();
+            if (seen.empty() || seen.back() != screen()) seen.push_back(screen());
+        }
+        EXPECT_THAT(seen, ElementsAre(popup, next));
+    }
 }
 
 TEST_F(Screens, APopupsEndingLockoutDoesNotEndTheNextLevels) {
@@ -86,6 +168,25 @@ TEST_F(Screens, OneCompletionPaysOneReward) {
     tap("LCS_CoinBtn");
     waitFor("Claim_Popup");
     EXPECT_EQ(saved("FeatherCNT"), 600);
+}
+
+TEST_F(Screens, EveryThirdResultShowsTheInterstitialButAWinAfterASkipDoesNotCount) {
+    const struct {
+        const char* screen;
+        bool afterASkip;
+        bool interstitial;
+    } results[] = {
+        {"LevelFailed", false, false},   {"Level_Complete", false, false}, {"Level_Complete", true, false},
+        {"Level_Complete", false, true}, {"Level_Complete", true, false},  {"Level_Complete", false, false},
+        {"LevelFailed", false, false},   {"LevelFailed", false, true},
+    };
+    for (std::size_t index = 0; index < std::size(results); ++index) {
+        // As the skip-level popup leaves it.
+        if (results[index].afterASkip) game().isSkip = true;
+        driver->open(results[index].screen);
+        step();
+        EXPECT_EQ(driver->session.ads.card.has_value(), results[index].interstitial) << "result " << index;
+    }
 }
 
 TEST_F(Screens, Level1IsOpenWhateverWasSaved) {
