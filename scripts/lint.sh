@@ -13,7 +13,7 @@ forbid() { # pattern, then the paths in which it may not be included
         exit 1
     fi
 }
-forbid 'SDL|desktop/' src ':!src/desktop'
+forbid 'SDL|pixman|desktop/' src ':!src/desktop'
 forbid 'chipmunk|pugixml|engine/physics/SimulatedBody' src tools tests ':!src/engine'
 forbid 'app/|level/|levels/|physics/|platform/|screens/' src/engine
 
