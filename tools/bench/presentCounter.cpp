@@ -1,5 +1,6 @@
-// Preloaded into a program, counts the frames that it shows, so that a script can read them while it runs: the
-// count is the first 8 bytes of the file that BRACKENFOLD_PRESENTS_FILE names, in this machine's byte order.
+// Preloaded into a program, counts the frames that it shows, whole through a renderer or in parts into the window, so
+// that a script can read them while it runs: the count is the first 8 bytes of the file that BRACKENFOLD_PRESENTS_FILE
+// names, in this machine's byte order.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 
 struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Rect;
 
 namespace {
 
@@ -23,12 +26,26 @@ std::uint64_t* mapCount() {
     return shared == MAP_FAILED ? nullptr : static_cast<std::uint64_t*>(shared);
 }
 
+void countOne() {
+    static std::uint64_t* const count = mapCount();
+    if (count) std::atomic_ref(*count).fetch_add(1, std::memory_order_relaxed);
+}
+
+template <class Function> Function real(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
 } // namespace
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    using Present = void (*)(SDL_Renderer*);
-    static const auto real = reinterpret_cast<Present>(::dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-    static std::uint64_t* const count = mapCount();
-    real(renderer);
-    if (count) std::atomic_ref(*count).fetch_add(1, std::memory_order_relaxed);
+    static const auto present = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+    present(renderer);
+    countOne();
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    static const auto update = real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+    const int result = update(window, rects, count);
+    countOne();
+    return result;
 }
