@@ -1,7 +1,7 @@
 // Each benchmark runs once over many levels or screens, and reports its figures as counters.
 
+#include "bench/bareProgram.h"
 #include "bench/firstPicture.h"
-#include "bench/presentingAlone.h"
 #include "desktop/Window.h"
 #include "desktop/drawing/Bitmap.h"
 #include "fairness/Attempt.h"
@@ -83,50 +83,47 @@ void frameWithDrawing(benchmark::UserCounters& figures) {
     }
 }
 
-/// Each screen's processor time for a frame shown in a window, against presenting a whole frame alone, in the same
-/// run and by turns, since the machine's speed drifts.
+/// Each screen's processor time for a frame shown in a window, against that of a bare program that only shows whole
+/// frames, measured by turns, since the machine's speed drifts.
 void frameInAWindow(benchmark::UserCounters& figures) {
     constexpr int frames = 120;
+    const auto bareProgram = findAssetsFolder().parent_path() / "brackenfold-present-only";
     Driver driver;
     Window window;
     window.open("Brackenfold", {});
-    PresentingAlone alone(driver.engine.canvasSize());
 
-    const auto processorForAFrame = [&](const std::function<void()>& frame) {
+    const auto playing = [&] {
         const double start = processorSeconds();
         for (int count = 0; count < frames; ++count) {
             SDL_PumpEvents();
-            frame();
+            driver.step();
+            const Bitmap& frame = driver.draw();
+            window.show(frame, driver.changes());
         }
         return (processorSeconds() - start) / frames;
     };
-    const auto playing = [&] {
-        driver.step();
-        const Bitmap& frame = driver.draw();
-        window.show(frame, driver.changes());
-    };
-    const auto presenting = [&] { alone.present(driver.draw()); };
 
-    std::vector<double> presentingTimes;
+    std::vector<double> bareTimes;
     for (const std::string& name : Driver::screenNames()) {
         const bool isLevel = name.starts_with("Level_") && name != "Level_Complete";
         if (isLevel && !std::set<std::string>{"Level_1", "Level_17", "Level_30", "Level_43", "Level_50"}.contains(name))
             continue;
         driver.open(name);
         // Past the lockout and the opening animations.
-        processorForAFrame(playing);
+        playing();
         std::vector<double> playingTimes;
+        std::vector<double> bareTimesHere;
         for (int round = 0; round < 3; ++round) {
-            playingTimes.push_back(processorForAFrame(playing));
-            presentingTimes.push_back(processorForAFrame(presenting));
+            playingTimes.push_back(playing());
+            bareTimesHere.push_back(bareProgramSecondsPerFrame(bareProgram));
         }
-        const double ratio =
-            median(playingTimes) / median(std::vector(presentingTimes.end() - 3, presentingTimes.end()));
+        const double ratio = median(playingTimes) / median(bareTimesHere);
         figures[name] = ratio;
         auto& worst = figures[isLevel ? "worst_level" : "worst_other_screen"];
         worst = std::max(worst.value, ratio);
+        bareTimes.insert(bareTimes.end(), bareTimesHere.begin(), bareTimesHere.end());
     }
-    figures["presenting_alone_us"] = 1e6 * median(presentingTimes);
+    figures["bare_program_us"] = 1e6 * median(bareTimes);
 }
 
 void startingALevel(benchmark::UserCounters& figures) {
