@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 namespace brackenfold {
 namespace {
@@ -56,6 +57,13 @@ class EveryFrameOfAScreen : public EveryFrame, public WithParamInterface<std::st
 TEST_P(EveryFrameOfAScreen, EqualsAFullRedraw) {
     driver->open(GetParam());
     step(300);
+    // Once these have opened nothing on them moves, and so nothing is painted.
+    const std::set<std::string> resting{"LevelFailed",   "LevelScreen", "Level_Complete", "Rateus_Popup",
+                                        "SettingScreen", "ShopScreen",  "SkipLevel_Popup"};
+    if (!resting.contains(GetParam())) return;
+    const int leftAlone = framesLeftAlone;
+    step(60);
+    EXPECT_EQ(framesLeftAlone - leftAlone, 60);
 }
 
 std::vector<std::string> screensOtherThanLevels() {
@@ -65,7 +73,8 @@ std::vector<std::string> screensOtherThanLevels() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, EveryFrameOfAScreen, ValuesIn(screensOtherThanLevels()));
+INSTANTIATE_TEST_SUITE_P(Screen, EveryFrameOfAScreen, ValuesIn(screensOtherThanLevels()),
+                         [](const auto& screen) { return screen.param; });
 
 class EveryFrameOfALevel : public EveryFrame, public WithParamInterface<int> {};
 
