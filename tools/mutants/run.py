@@ -177,7 +177,7 @@ def main():
             finally:
                 target.write_bytes(original)
         results[outcome].append(each)
-        print(f"{outcome:>14}  {each.name:<34} {time.monotonic() - started:5.0f} s  {detail}", flush=True)
+        print(f"{outcome:>14}  {each.name:<42} {time.monotonic() - started:5.0f} s  {detail}", flush=True)
 
     # Leaves the copy built as the tree is, for the next run.
     run(build, copy)
