@@ -71,6 +71,7 @@ TEST_F(Journey, SkipThenEarnTheNextSkipInTheShop) {
     tap("PA_Skip_1");
     waitUntilReady("SkipLevel_Popup");
     tap("Skip_SkipBtn2");
+    tap("Skip_SkipBtn2");
     waitUntilReady("Level_Complete");
     EXPECT_FALSE(sprite("LCS_CoinBtn").visible);
     EXPECT_EQ(game().AdsCNT, 0);

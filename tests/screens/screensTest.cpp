@@ -78,22 +78,26 @@ TEST_F(Screens, WhereEveryButtonLeads) {
     }
 }
 
-TEST_F(Screens, OnlyAFirstCompletionOffersARewardAndOpensTheNextLevel) {
+TEST_F(Screens, OnlyAFirstWinOffersARewardAndAnyFirstCompletionOpensTheNextLevel) {
     const struct {
         int progress;
         int won;
-        bool firstTime;
+        bool skipped;
+        bool rewards;
     } cases[] = {
-        {1, 1, true}, {2, 1, false}, {3, 1, false}, {50, 50, true}, {51, 50, false},
+        {1, 1, false, true}, {2, 1, false, false},  {3, 1, false, false},   {3, 3, true, false},
+        {4, 4, false, true}, {50, 50, false, true}, {51, 50, false, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(Message() << "level " << each.won << " won with " << each.progress << " open");
-        relaunchWith(500, each.progress);
+        driver->machine.settings.set("isSelectedLevel", each.progress);
         game().isSelectedLevel = each.won;
+        // As the skip-level popup leaves it.
+        if (each.skipped) game().UseHint = true;
         openReady("Level_Complete");
-        EXPECT_EQ(sprite("LCS_CoinBtn").visible, each.firstTime);
-        EXPECT_EQ(sprite("LCS_VideoBtn").visible, each.firstTime);
-        EXPECT_EQ(sprite("LCS_Next").visible, !each.firstTime);
+        EXPECT_EQ(sprite("LCS_CoinBtn").visible, each.rewards);
+        EXPECT_EQ(sprite("LCS_VideoBtn").visible, each.rewards);
+        EXPECT_EQ(sprite("LCS_Next").visible, !each.rewards);
         EXPECT_EQ(saved("isSelectedLevel"), std::max(each.progress, each.won + 1));
     }
 }

@@ -5,7 +5,7 @@ Each break in breaks.txt swaps one exact piece of text in one file. The copy is 
 every break, so each build is incremental. The real tree is only read.
 
     tools/mutants/run.py                      # every break
-    tools/mutants/run.py overlap-after-win    # only those named
+    tools/mutants/run.py spinner-harmless     # only those named
     tools/mutants/run.py --scratch DIR --jobs 8
     tools/mutants/run.py --check              # only whether each break's text is still there
 
@@ -95,10 +95,13 @@ def sync(copy):
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(contents)
         target.chmod(source.stat().st_mode & 0o777)
-    for path in copy.rglob("*"):
-        relative = path.relative_to(copy)
-        if relative.parts[0] != "build" and path.is_file() and str(relative) not in wanted:
-            path.unlink()
+    for folder, subfolders, names in os.walk(copy):
+        if Path(folder) == copy:
+            subfolders[:] = [name for name in subfolders if name != "build"]
+        for name in names:
+            path = Path(folder) / name
+            if str(path.relative_to(copy)) not in wanted:
+                path.unlink()
 
 
 def failed_tests(log):
@@ -167,24 +170,29 @@ def main():
         else:
             log = logs / f"{each.name}.log"
             try:
-                target.write_text(text.replace(each.find, each.replace))
+                target.write_bytes(text.replace(each.find, each.replace).encode())
                 if run(build, copy, log):
                     outcome, detail = "does not build", str(log)
-                elif run(tests(each.tests), copy, log):
-                    outcome, detail = "caught", ", ".join(failed_tests(log)[:3])
-                else:
+                elif run(tests(each.tests), copy, log) == 0:
                     outcome, detail = "missed", ""
+                elif "No tests were found" in log.read_text(errors="replace"):
+                    outcome, detail = "stale", f"no test matches {each.tests}"
+                else:
+                    outcome, detail = "caught", ", ".join(failed_tests(log)[:3])
             finally:
                 target.write_bytes(original)
         results[outcome].append(each)
-        print(f"{outcome:>14}  {each.name:<34} {time.monotonic() - started:5.0f} s  {detail}", flush=True)
+        print(f"{outcome:>14}  {each.name:<42} {time.monotonic() - started:5.0f} s  {detail}", flush=True)
 
     # Leaves the copy built as the tree is, for the next run.
     run(build, copy)
     counted = len(breaks) - len(results["stale"]) - len(results["does not build"])
-    print(f"\ncaught {len(results['caught'])} of {counted} breaks", end="")
-    print(f"; {len(results['stale'])} stale" if results["stale"] else "", end="")
-    print(f"; {len(results['does not build'])} do not build" if results["does not build"] else "")
+    summary = [f"caught {len(results['caught'])} of {counted} breaks"]
+    if results["stale"]:
+        summary.append(f"{len(results['stale'])} stale")
+    if results["does not build"]:
+        summary.append(f"{len(results['does not build'])} do not build")
+    print("\n" + "; ".join(summary))
     for outcome in ("missed", "stale", "does not build"):
         for each in results[outcome]:
             print(f"  {outcome}: {each.name} ({args.list.name}:{each.line}, {each.file})")
