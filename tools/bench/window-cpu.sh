@@ -222,6 +222,6 @@ for place in "${places[@]}"; do
     # shellcheck disable=SC2086 # the lists are words
     g=$(median ${game_cpu[$place]}) b=$(median ${bare_cpu[$place]})
     # shellcheck disable=SC2086
-    printf '%-9s %9.2f %9.2f %6.1fx %12.0f %12.0f\n' "$place" "$g" "$b" "$(awk -v g="$g" -v b="$b" 'BEGIN {print g / b}')" \
+    printf '%-9s %9.2f %9.2f %6.2fx %12.0f %12.0f\n' "$place" "$g" "$b" "$(awk -v g="$g" -v b="$b" 'BEGIN {print g / b}')" \
         "$(median ${game_frames[$place]})" "$(median ${bare_frames[$place]})"
 done
