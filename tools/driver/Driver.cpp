@@ -82,7 +82,10 @@ const Bitmap& Driver::draw() {
     return canvas->pixels();
 }
 
-const std::vector<PixelBox>& Driver::changes() const { return canvas->changed(); }
+const std::vector<PixelBox>& Driver::changes() const {
+    static const std::vector<PixelBox> none;
+    return canvas ? canvas->changed() : none;
+}
 
 void Driver::shot(const std::filesystem::path& file) {
     draw();

@@ -35,7 +35,7 @@ public:
 
     /// Paints only what has changed since the last picture.
     const Bitmap& draw();
-    /// What the last picture painted.
+    /// What the last picture painted; nothing before the first.
     const std::vector<PixelBox>& changes() const;
     void shot(const std::filesystem::path& file);
 
