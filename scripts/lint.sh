@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh lint
 
+echo "== clang-format"
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
 # The libraries' headers are on the system's include path, so the build alone cannot keep them in their place.
@@ -13,8 +14,10 @@ forbid() { # pattern, then the paths in which it may not be included
         exit 1
     fi
 }
+echo "== include walls"
 forbid 'SDL|pixman|desktop/' src ':!src/desktop'
 forbid 'chipmunk|pugixml|engine/physics/SimulatedBody' src tools tests ':!src/engine'
 forbid 'app/|level/|levels/|physics/|platform/|screens/' src/engine
 
+echo "== clang-tidy ($(git ls-files '*.cpp' | wc -l) files, a few minutes)"
 git ls-files '*.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy -p build/release --quiet 2> >(grep -v 'warnings generated' >&2)
