@@ -76,13 +76,17 @@ void Window::open(const std::string& title, const SurfaceFormat& format) {
     const Vec2 first = firstWindowSize();
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(first.x), static_cast<int>(first.y),
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     require(isOpen(), "open a window");
 
-    if (hasGraphicsCard()) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    // A renderer asked for by name is SDL's to choose, as in any SDL program, card or not.
+    if (hasGraphicsCard() || SDL_getenv("SDL_RENDER_DRIVER"))
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer && !hasFramePixels(SDL_GetWindowSurface(window.get())))
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     require(renderer || SDL_GetWindowSurface(window.get()), "draw in the window");
+    // Shown only now, since an OpenGL renderer makes the window anew.
+    SDL_ShowWindow(window.get());
 }
 
 Vec2 Window::size() const {
