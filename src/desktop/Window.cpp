@@ -96,6 +96,12 @@ Vec2 Window::size() const {
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+std::string Window::way() const {
+    SDL_RendererInfo info{};
+    if (!renderer) return "window pixels";
+    return SDL_GetRendererInfo(renderer.get(), &info) == 0 ? info.name : "a renderer";
+}
+
 void Window::setIcon(const std::filesystem::path& file) {
     const Surface icon(quietly([&] { return IMG_Load(file.c_str()); }));
     if (icon) SDL_SetWindowIcon(window.get(), icon.get());

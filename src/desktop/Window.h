@@ -25,6 +25,8 @@ public:
     void show(const Bitmap& frame, std::span<const PixelBox> changed);
     /// Notes what makes the window lose or resize its picture.
     void handle(const SDL_Event& event);
+    /// How frames reach the screen: "window pixels", or the name of SDL's renderer.
+    std::string way() const;
 
 private:
     void showRendered(const Bitmap& frame, std::span<const PixelBox> changed);

@@ -84,13 +84,23 @@ void frameWithDrawing(benchmark::UserCounters& figures) {
 }
 
 /// Each screen's processor time for a frame shown in a window, against that of a bare program that only shows whole
-/// frames, measured by turns, since the machine's speed drifts.
-void frameInAWindow(benchmark::UserCounters& figures) {
+/// frames the same way, measured by turns, since the machine's speed drifts. Without a renderer's name, frames go into
+/// the window's own pixels, as on a machine without a graphics card.
+void frameInAWindow(benchmark::UserCounters& figures, const char* rendererName) {
     constexpr int frames = 120;
     const auto bareProgram = findAssetsFolder().parent_path() / "brackenfold-present-only";
+    // The bare program takes it over too.
+    if (rendererName) {
+        ::setenv("SDL_RENDER_DRIVER", rendererName, 1);
+    } else {
+        ::unsetenv("SDL_RENDER_DRIVER");
+    }
     Driver driver;
     Window window;
     window.open("Brackenfold", {});
+    const std::string wanted = rendererName ? rendererName : "window pixels";
+    if (window.way() != wanted)
+        throw std::runtime_error("frames reach the window through " + window.way() + ", not " + wanted);
 
     const auto playing = [&] {
         const double start = processorSeconds();
@@ -125,6 +135,10 @@ void frameInAWindow(benchmark::UserCounters& figures) {
     }
     figures["bare_program_us"] = 1e6 * median(bareTimes);
 }
+
+void frameInTheWindowsPixels(benchmark::UserCounters& figures) { frameInAWindow(figures, nullptr); }
+void frameThroughSoftwareRenderer(benchmark::UserCounters& figures) { frameInAWindow(figures, "software"); }
+void frameThroughOpenGl(benchmark::UserCounters& figures) { frameInAWindow(figures, "opengl"); }
 
 void startingALevel(benchmark::UserCounters& figures) {
     Driver driver;
@@ -173,11 +187,15 @@ template <void (*measure)(benchmark::UserCounters&)> void once(benchmark::State&
     }
 }
 
-#define MEASURE(name) BENCHMARK(once<name>)->Name(#name)->Iterations(1)->Unit(benchmark::kSecond)
+#define MEASURE_AS(name, function) BENCHMARK(once<function>)->Name(name)->Iterations(1)->Unit(benchmark::kSecond)
+#define MEASURE(name) MEASURE_AS(#name, name)
 MEASURE(memoryAfterAllLevels);
 MEASURE(frameWithoutDrawing);
 MEASURE(frameWithDrawing);
-MEASURE(frameInAWindow);
+// The three ways a frame reaches the screen, each against the bare program on the same way.
+MEASURE_AS("frameInAWindow/windowPixels", frameInTheWindowsPixels);
+MEASURE_AS("frameInAWindow/softwareRenderer", frameThroughSoftwareRenderer);
+MEASURE_AS("frameInAWindow/openGl", frameThroughOpenGl);
 MEASURE(startingALevel);
 MEASURE(costAfterTenMinutes);
 MEASURE(firstPictureInAWindow);

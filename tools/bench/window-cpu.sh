@@ -12,7 +12,8 @@
 # SETTLE    seconds to wait in a place before measuring, for lockouts and opening animations (3)
 # SHOTS     a folder to keep a picture of each place in, taken as its measuring ends
 #
-# SDL_AUDIODRIVER is dummy unless set, so that the music is still mixed as it would be for a player.
+# SDL_AUDIODRIVER is dummy unless set, so that the music is still mixed as it would be for a player. SDL_RENDER_DRIVER,
+# such as opengl, sends the frames of both programs through that renderer instead of into the window's own pixels.
 set -euo pipefail
 
 root=$(cd "$(dirname "$(realpath "$0")")/../.." && pwd)
@@ -99,6 +100,8 @@ drag_up() {
 
 ticks() { awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$pid/stat"; }
 presents() { od -An -tu8 -N8 "$work/presents" | tr -d ' '; }
+# How the frames reached the screen: "window pixels", or the name of the renderer.
+way() { tail -c +9 "$work/presents" | tr -d '\0'; }
 
 # Prints the CPU seconds and the frames shown over the span.
 measure() {
@@ -199,6 +202,7 @@ for ((round = 1; round <= rounds; ++round)); do
         sleep "$settle"
         figures=$(measure)
         read -r cpu frames <<<"$figures"
+        game_way=$(way)
         shoot "$place-$round"
         stop
         game_cpu[$place]+=" $cpu"
@@ -208,7 +212,12 @@ for ((round = 1; round <= rounds; ++round)); do
         sleep "$settle"
         figures=$(measure)
         read -r bare bare_shown <<<"$figures"
+        bare_way=$(way)
         stop
+        [[ $game_way == "$bare_way" ]] || {
+            echo "the game showed its frames through $game_way, the bare program through $bare_way" >&2
+            exit 1
+        }
         bare_cpu[$place]+=" $bare"
         bare_frames[$place]+=" $bare_shown"
         printf 'round %d %-9s game %6.2f s %4d frames   bare %6.2f s %4d frames\n' \
@@ -217,6 +226,7 @@ for ((round = 1; round <= rounds; ++round)); do
 done
 
 echo "CPU seconds over $span s in a 1024x768 window, median of $rounds; bare: a program that only shows still frames"
+echo "frames reached the screen through: $game_way"
 printf '%-9s %9s %9s %7s %12s %12s\n' place game bare ratio game_frames bare_frames
 for place in "${places[@]}"; do
     # shellcheck disable=SC2086 # the lists are words
