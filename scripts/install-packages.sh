@@ -6,7 +6,7 @@ cd "$(dirname "$(realpath "$0")")/.."
 declare -A groups=(
     [play]="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpixman-1-dev
             libchipmunk-dev libpugixml-dev libcli11-dev nlohmann-json3-dev fonts-quicksand"
-    [test]="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev python3 xvfb xauth xdotool openbox imagemagick
+    [test]="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev python3 xvfb xauth xdotool openbox imagemagick x11-apps
             libgl1-mesa-dri libglx-mesa0"
     [bench]="xvfb xdotool openbox imagemagick libgl1-mesa-dri libglx-mesa0"
     [lint]="git clang-format clang-tidy"
